@@ -1,0 +1,99 @@
+// Console input of the dialogues: whitespace-separated tokens. A token that
+// is not the value asked for is consumed and reported, and the caller asks
+// again; the end of the input ends the program, since no answer can follow.
+#include "globals/console.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+std::istream* input = &std::cin;
+std::FILE* result_file = nullptr;
+
+[[noreturn]] void Input_Ended() {
+    std::cout << std::flush;
+    std::cerr << "\nThe input ended before the dialogue was complete.\n";
+    if (result_file != nullptr) {
+        std::fclose(result_file);
+        result_file = nullptr;
+    }
+    std::exit(1);
+}
+
+std::string Next_Token() {
+    std::string token;
+    if (!(*input >> token)) Input_Ended();
+    return token;
+}
+
+}  // namespace
+
+void Console_Input(std::istream* in) { input = (in != nullptr) ? in : &std::cin; }
+
+void Console_Result_File(std::FILE* file) { result_file = file; }
+
+bool Read_Number(double* x) {
+    const std::string token = Next_Token();
+    const char* begin = token.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || !std::isfinite(value)) {
+        std::cout << "\n\tERROR: \"" << token << "\" is not a number\n";
+        return false;
+    }
+    *x = value;
+    return true;
+}
+
+bool Read_Integer(int* n) {
+    const std::string token = Next_Token();
+    const char* begin = token.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    if (end == begin || *end != '\0' || errno == ERANGE || value < INT_MIN ||
+        value > INT_MAX) {
+        std::cout << "\n\tERROR: \"" << token << "\" is not an integer\n";
+        return false;
+    }
+    *n = static_cast<int>(value);
+    return true;
+}
+
+char Read_Answer() {
+    *input >> std::ws;
+    const int c = input->get();
+    if (c == std::char_traits<char>::eof()) Input_Ended();
+    return static_cast<char>(c);
+}
+
+bool Read_Token(std::string* token, std::size_t maxlen) {
+    const std::string t = Next_Token();
+    if (t.size() > maxlen) {
+        std::cout << "\n\tERROR: at most " << maxlen << " characters\n";
+        return false;
+    }
+    *token = t;
+    return true;
+}
+
+double Ask_Number(const char* prompt) {
+    double x = 0.0;
+    do {
+        std::cout << prompt << std::flush;
+    } while (!Read_Number(&x));
+    return x;
+}
+
+int Ask_Integer(const char* prompt) {
+    int n = 0;
+    do {
+        std::cout << prompt << std::flush;
+    } while (!Read_Integer(&n));
+    return n;
+}

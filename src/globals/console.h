@@ -1,0 +1,28 @@
+// The one input layer of every dialogue. Answers are whitespace-separated
+// tokens on standard input. A token that cannot be read as the value asked
+// for is consumed, a one-line error is printed, and the reader returns false
+// so that the caller asks again. At end of input the program says so on
+// standard error, closes the open result file, and exits with status 1.
+#pragma once
+
+#include <cstdio>
+#include <istream>
+#include <string>
+
+// Number token (finite double; nan and inf are refused).
+bool Read_Number(double* x);
+// Integer token within the range of int.
+bool Read_Integer(int* n);
+// First non-blank character; the rest of its token stays in the input.
+char Read_Answer();
+// One token of at most maxlen characters (a longer one is refused).
+bool Read_Token(std::string* token, std::size_t maxlen);
+
+// Loops of prompt and read until the token is valid.
+double Ask_Number(const char* prompt);
+int Ask_Integer(const char* prompt);
+
+// The result file to close when the input ends early (nullptr: none).
+void Console_Result_File(std::FILE* file);
+// Input stream of the dialogues (standard input unless a test sets another).
+void Console_Input(std::istream* in);
