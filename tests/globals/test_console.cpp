@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "globals/console.h"
+
+namespace {
+
+// Scripted standard input, and the console text it produces.
+class Console : public ::testing::Test {
+protected:
+    void Script(const std::string& text) {
+        in_.str(text);
+        in_.clear();
+        Console_Input(&in_);
+    }
+    void SetUp() override { saved_ = std::cout.rdbuf(out_.rdbuf()); }
+    void TearDown() override {
+        std::cout.rdbuf(saved_);
+        Console_Input(nullptr);
+        Console_Result_File(nullptr);
+    }
+    std::string Printed() const { return out_.str(); }
+
+    std::istringstream in_;
+    std::ostringstream out_;
+    std::streambuf* saved_ = nullptr;
+};
+
+TEST_F(Console, NumbersBadTokensAreConsumedAndReported) {
+    struct Case { const char* token; bool ok; double value; };
+    const Case cases[] = {
+        {"25.5", true, 25.5}, {"-3", true, -3.0},   {"1e3", true, 1000.0},
+        {".5", true, 0.5},    {"abc", false, 0},    {"12x", false, 0},
+        {"nan", false, 0},    {"inf", false, 0},    {"-INF", false, 0},
+        {"1e999", false, 0},
+    };
+    for (const Case& c : cases) {
+        Script(std::string(c.token) + " 7");
+        out_.str("");
+        double x = -1;
+        EXPECT_EQ(Read_Number(&x), c.ok) << c.token;
+        if (c.ok) {
+            EXPECT_EQ(x, c.value) << c.token;
+            EXPECT_EQ(Printed(), "") << c.token;
+        } else {
+            EXPECT_EQ(x, -1) << c.token;  // unchanged
+            EXPECT_EQ(Printed(), "\n\tERROR: \"" + std::string(c.token) + "\" is not a number\n");
+            // The bad token is gone: the next read takes the next one.
+            ASSERT_TRUE(Read_Number(&x));
+            EXPECT_EQ(x, 7.0) << c.token;
+        }
+    }
+}
+
+TEST_F(Console, Integers) {
+    struct Case { const char* token; bool ok; int value; };
+    const Case cases[] = {
+        {"3", true, 3},           {"-12", true, -12},      {"2147483647", true, 2147483647},
+        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
+        {"2.5", false, 0},        {"y", false, 0},
+    };
+    for (const Case& c : cases) {
+        Script(c.token);
+        int n = -1;
+        EXPECT_EQ(Read_Integer(&n), c.ok) << c.token;
+        if (c.ok) {
+            EXPECT_EQ(n, c.value) << c.token;
+        }
+    }
+}
+
+TEST_F(Console, AskAgainUntilValid) {
+    Script("x 2.5 rest");
+    EXPECT_EQ(Ask_Number("\tT : "), 2.5);
+    EXPECT_EQ(Printed(), "\tT : \n\tERROR: \"x\" is not a number\n\tT : ");
+    out_.str("");
+    Script("one 4");
+    EXPECT_EQ(Ask_Integer("\tchoose number: "), 4);
+    EXPECT_EQ(Printed(), "\tchoose number: \n\tERROR: \"one\" is not an integer\n\tchoose number: ");
+}
+
+TEST_F(Console, AnswerTakesOneCharacterAndLeavesTheRest) {
+    Script("  yes\n n");
+    EXPECT_EQ(Read_Answer(), 'y');
+    EXPECT_EQ(Read_Answer(), 'e');
+    EXPECT_EQ(Read_Answer(), 's');
+    EXPECT_EQ(Read_Answer(), 'n');
+}
+
+TEST_F(Console, TokensHaveALengthLimit) {
+    Script("result.txt abcdefghijklmnopqrstuvwxy abcdefghijklmnopqrstuvwx");
+    std::string name;
+    ASSERT_TRUE(Read_Token(&name, 24));
+    EXPECT_EQ(name, "result.txt");
+    EXPECT_FALSE(Read_Token(&name, 24));  // 25 characters
+    EXPECT_EQ(name, "result.txt");
+    ASSERT_TRUE(Read_Token(&name, 24));
+    EXPECT_EQ(name, "abcdefghijklmnopqrstuvwx");
+}
+
+using ConsoleDeathTest = Console;
+
+TEST_F(ConsoleDeathTest, EndOfInputEndsTheProgram) {
+    double x;
+    int n;
+    std::string s;
+    Script("");
+    EXPECT_EXIT(Read_Number(&x), ::testing::ExitedWithCode(1),
+                "input ended before the dialogue was complete");
+    Script("   \n\t ");
+    EXPECT_EXIT(Read_Integer(&n), ::testing::ExitedWithCode(1), "input ended");
+    Script(" ");
+    EXPECT_EXIT(Read_Answer(), ::testing::ExitedWithCode(1), "input ended");
+    Script("");
+    EXPECT_EXIT(Read_Token(&s, 24), ::testing::ExitedWithCode(1), "input ended");
+    // Bad tokens up to the end: no endless re-asking.
+    Script("a b c");
+    EXPECT_EXIT(Ask_Number("\tP : "), ::testing::ExitedWithCode(1), "input ended");
+}
+
+TEST_F(ConsoleDeathTest, EndOfInputClosesTheResultFile) {
+    const std::string path = ::testing::TempDir() + "console_result.txt";
+    std::remove(path.c_str());
+    Script("");
+    EXPECT_EXIT(
+        {
+            std::FILE* f = std::fopen(path.c_str(), "w");
+            std::fprintf(f, "header line\n");
+            Console_Result_File(f);
+            double x;
+            Read_Number(&x);
+        },
+        ::testing::ExitedWithCode(1), "input ended");
+    std::ifstream written(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(written, line));
+    EXPECT_EQ(line, "header line");
+}
+
+}  // namespace
