@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cubic_checks.h"
+#include "eos/redlich.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using cubic_checks::LnPhi_From_Pressure;
+using cubic_checks::Partial_LnPhi;
+
+const double R = 8.31451;
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                        &H2S, &NH3, &H2,  &O2, &CO};
+
+double LnPhi_Integral(double* x, double T, double V) {
+    return LnPhi_From_Pressure(
+        [&](double v) { return Pressure_Redlich(x, T, v); }, R, T, V);
+}
+
+TEST(RedlichFugacity, PureGasesMatchIntegralOfPressure) {
+    struct Case {
+        int gas;
+        double T, V;
+    };
+    const Case cases[] = {
+        {1, 350.0, 200.0},  // CO2, dense supercritical
+        {2, 300.0, 100.0},  // CH4 near 20 MPa
+        {0, 700.0, 60.0},   // H2O, compressed
+        {7, 300.0, 50.0},   // H2
+        {3, 150.0, 45.0},   // N2, liquid-like
+    };
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        const double P = Pressure_Redlich(x, c.T, c.V);
+        ASSERT_GT(P, 0.0);
+        Fugacity_Redlich(1, x, c.T, P, c.V);
+        const double expected = LnPhi_Integral(x, c.T, c.V);
+        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]), expected, 1e-8)
+            << "gas " << c.gas << " T " << c.T << " V " << c.V;
+        EXPECT_NEAR(gases[c.gas]->Fugacity[1],
+                    gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+    }
+}
+
+TEST(RedlichFugacity, MixtureComponentsMatchDerivativeOfMixture) {
+    const double T = 300.0, P = 10.0;
+    // CO2-CH4 with a trace of nothing else: H2O and N2 at infinite dilution.
+    double n[10] = {0, 0.3, 0.7, 0, 0, 0, 0, 0, 0, 0};
+    auto G = [&](const double* amounts) {
+        double y[10];
+        double N = 0;
+        for (int k = 0; k < 10; k++) N += (y[k] = amounts[k]);
+        const double V = Volume_Redlich(2, y, T, P);
+        return N * LnPhi_Integral(y, T, V);
+    };
+    const double V = Volume_Redlich(2, n, T, P);
+    ASSERT_GT(V, 0.0);
+    Fugacity_Redlich(8, n, T, P, V);
+    for (int i : {1, 2, 0, 3}) {
+        EXPECT_NEAR(std::log(gases[i]->Coefficient[8]),
+                    Partial_LnPhi(G, n, 10, i), 2e-7)
+            << "gas " << i;
+    }
+    // Absent gases still get a coefficient but a fugacity of y_i P = 0.
+    EXPECT_NE(H2O.Coefficient[8], 1.0);
+    EXPECT_EQ(H2O.Fugacity[8], 0.0);
+    EXPECT_EQ(N2.Fugacity[8], 0.0);
+    EXPECT_NEAR(CO2.Fugacity[8], CO2.Coefficient[8] * 0.3 * P, 1e-12);
+}
+
+TEST(RedlichVolume, InvertsPressureOnBothRoots) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 280.0, P = 4.0;  // CO2 below its critical temperature
+    const double Vl = Volume_Redlich(0, x, T, P);
+    const double Vv = Volume_Redlich(2, x, T, P);
+    ASSERT_GT(Vl, 0.0);
+    ASSERT_GT(Vv, 2.0 * Vl);  // three real roots, liquid and vapour apart
+    EXPECT_NEAR(Pressure_Redlich(x, T, Vl), P, 1e-9 * P);
+    EXPECT_NEAR(Pressure_Redlich(x, T, Vv), P, 1e-9 * P);
+
+    // Supercritical state: a single real root for both selectors.
+    EXPECT_EQ(Volume_Redlich(0, x, 400.0, 10.0), Volume_Redlich(2, x, 400.0, 10.0));
+    EXPECT_GT(Volume_Redlich(0, x, 400.0, 10.0), 0.0);
+}
+
+TEST(RedlichVolume, MethaneNearReferenceDensity) {
+    // 103.3 cm3/mol for CH4 at 300 K and 20 MPa (Setzmann & Wagner, 1991);
+    // the two-parameter equation is within a few per cent there.
+    double x[10] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_NEAR(Volume_Redlich(2, x, 300.0, 20.0), 103.3, 0.03 * 103.3);
+}
+
+TEST(RedlichComposition, CopyIsNormalisedAndCallerArrayKept) {
+    double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
+    double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 320.0, P = 8.0;
+    const double Vraw = Volume_Redlich(2, raw, T, P);
+    EXPECT_EQ(Vraw, Volume_Redlich(2, half, T, P));
+    EXPECT_EQ(Pressure_Redlich(raw, T, 150.0), Pressure_Redlich(half, T, 150.0));
+    Fugacity_Redlich(1, raw, T, P, Vraw);
+    const double phi1 = CO2.Coefficient[1], f1 = CO2.Fugacity[1];
+    const double f2m = CH4.Fugacity[1];
+    Fugacity_Redlich(1, half, T, P, Vraw);
+    EXPECT_EQ(CO2.Coefficient[1], phi1);
+    EXPECT_EQ(CO2.Fugacity[1], f1);
+    EXPECT_EQ(CH4.Fugacity[1], f2m);
+    EXPECT_EQ(raw[1], 2.0);
+    EXPECT_EQ(raw[2], 2.0);
+}
+
+TEST(RedlichInvalid, AllZeroCompositionIsIdealPressureAndInvalidFugacity) {
+    double zero[10] = {0};
+    EXPECT_DOUBLE_EQ(Pressure_Redlich(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
+    for (Gas* g : gases) {
+        g->Coefficient[2] = 7.0;
+        g->Fugacity[2] = 7.0;
+    }
+    Fugacity_Redlich(2, zero, 300.0, 1.0, 1000.0);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[2], 1.0);
+        EXPECT_EQ(g->Fugacity[2], 0.0);
+    }
+}
+
+TEST(RedlichInvalid, CoVolumeBoundAndNonPositiveInputs) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    // b of CO2 from the Reid critical constants, as the mixing rule forms it.
+    const double b = (std::pow(2.0, 1.0 / 3.0) - 1.0) / 3.0 * R * 304.2 / 7.38;
+    EXPECT_EQ(Pressure_Redlich(x, 300.0, b), 0.0);
+    EXPECT_EQ(Pressure_Redlich(x, 300.0, 0.999 * b), 0.0);
+    EXPECT_GT(Pressure_Redlich(x, 300.0, b * (1 + 1e-9)), 1e6);
+    EXPECT_EQ(Pressure_Redlich(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(Pressure_Redlich(x, NAN, 100.0), 0.0);
+    EXPECT_EQ(Pressure_Redlich(x, 300.0, NAN), 0.0);
+
+    // Volume rejects T or P before the critical constants are reloaded.
+    CO2.Tcrit = 1.0;
+    EXPECT_EQ(Volume_Redlich(2, x, 0.0, 10.0), 0.0);
+    EXPECT_EQ(Volume_Redlich(0, x, 300.0, 0.0), 0.0);
+    EXPECT_EQ(Volume_Redlich(2, x, 300.0, -1.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 1.0);
+
+    // Pressure and fugacity reload the table even for an invalid state.
+    EXPECT_EQ(Pressure_Redlich(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    CO2.Tcrit = 1.0;
+    for (Gas* g : gases) g->Coefficient[0] = g->Fugacity[0] = 5.0;
+    Fugacity_Redlich(0, x, 300.0, 0.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[0], 1.0);
+        EXPECT_EQ(g->Fugacity[0], 0.0);
+    }
+    for (double V : {b, 0.5 * b}) {
+        CO2.Coefficient[0] = 5.0;
+        Fugacity_Redlich(0, x, 300.0, 5.0, V);
+        EXPECT_EQ(CO2.Coefficient[0], 1.0);
+    }
+    CO2.Coefficient[0] = 5.0;
+    Fugacity_Redlich(0, x, 0.0, 5.0, 100.0);
+    EXPECT_EQ(CO2.Coefficient[0], 1.0);
+}
+
+TEST(RedlichFugacity, IdealGasLimitAndUnboundedCoefficient) {
+    double x[10] = {0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.05, 0.1, 0.05};
+    const double T = 500.0, V = 1e7;
+    const double P = Pressure_Redlich(x, T, V);
+    Fugacity_Redlich(9, x, T, P, V);
+    for (Gas* g : gases) EXPECT_NEAR(g->Coefficient[9], 1.0, 1e-4);
+
+    // H2 compressed to 50 GPa: ln phi near b P/RT, far beyond 227, is
+    // written as it comes, with no cap.
+    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    const double Vh = Volume_Redlich(2, h, 300.0, 50000.0);
+    ASSERT_GT(Vh, 0.0);
+    Fugacity_Redlich(2, h, 300.0, 50000.0, Vh);
+    EXPECT_GT(std::log(H2.Coefficient[2]), 227.0);
+    EXPECT_TRUE(std::isfinite(H2.Coefficient[2]));
+    EXPECT_NEAR(std::log(H2.Coefficient[2]), LnPhi_Integral(h, 300.0, Vh),
+                1e-6 * std::log(H2.Coefficient[2]));
+}
+
+}  // namespace
