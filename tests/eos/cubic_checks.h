@@ -60,3 +60,35 @@ inline double Partial_LnPhi(const NLnPhi& G, const double* n, int size, int i,
 }
 
 }  // namespace cubic_checks
+
+namespace cubic_checks {
+
+// A cubic mixture model seen through its public functions, pressure in MPa
+// and R in MPa cm3/(mol K).
+struct Model {
+    std::function<double(double* x, double T, double V)> pressure;
+    std::function<double(int what, double* x, double T, double PMPa)> volume;
+    double R;
+};
+
+// ln(phi) of the fluid x (any positive scale) at T and V, from pressure alone.
+inline double LnPhi_Mixture(const Model& m, double* x, double T, double V) {
+    return LnPhi_From_Pressure([&](double v) { return m.pressure(x, T, v); },
+                               m.R, T, V);
+}
+
+// d(n ln phi)/dn_i at fixed T and P for amounts n of ten gases, on the root
+// chosen by what.
+inline double Partial_LnPhi_TP(const Model& m, const double* n, int i,
+                               double T, double P, int what) {
+    auto G = [&](const double* amounts) {
+        double y[10];
+        double N = 0;
+        for (int k = 0; k < 10; k++) N += (y[k] = amounts[k]);
+        const double V = m.volume(what, y, T, P);
+        return N * LnPhi_Mixture(m, y, T, V);
+    };
+    return Partial_LnPhi(G, n, 10, i);
+}
+
+}  // namespace cubic_checks

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cubic_checks.h"
+#include "eos/peng.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using namespace cubic_checks;
+
+const double R = 8.31451;
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                        &H2S, &NH3, &H2,  &O2, &CO};
+const Model peng{Pressure_Peng, Volume_Peng, R};
+
+// Reid critical constants and acentric factors of the ten gases.
+const double Tc[10] = {647.3, 304.2, 190.6, 126.2, 305.4, 373.2, 405.6, 33.2, 154.6, 132.9};
+const double Pc[10] = {22.05, 7.38, 4.6, 3.37, 4.88, 8.94, 11.28, 1.3, 5.05, 3.5};
+const double w[10] = {0.344, 0.225, 0.008, 0.04, 0.098, 0.1, 0.25, -0.22, 0.021, 0.049};
+
+// Pure-gas parameters with this system's Omega_a = (sqrt 3 + 1)/6 and
+// Omega_b = sqrt 3/3 - 1/2.
+const double Oa = (std::sqrt(3.0) + 1.0) / 6.0;
+const double Ob = std::sqrt(3.0) / 3.0 - 0.5;
+double a_pure(int i, double T) {
+    const double m = 0.37464 + 1.54226 * w[i] - 0.26992 * w[i] * w[i];
+    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Tc[i]));
+    return Oa * R * R * Tc[i] * Tc[i] / Pc[i] * alpha * alpha;
+}
+double b_pure(int i) { return Ob * R * Tc[i] / Pc[i]; }
+
+TEST(PengFugacity, PureGasesMatchIntegralOfPressure) {
+    struct Case { int gas; double T, V; };
+    const Case cases[] = {
+        {1, 350.0, 200.0}, {2, 300.0, 100.0}, {0, 700.0, 60.0},
+        {7, 300.0, 50.0},  {3, 150.0, 45.0},  {5, 400.0, 80.0},
+    };
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        const double P = Pressure_Peng(x, c.T, c.V);
+        ASSERT_GT(P, 0.0);
+        Fugacity_Peng(1, x, c.T, P, c.V);
+        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
+                    LnPhi_Mixture(peng, x, c.T, c.V), 1e-8)
+            << "gas " << c.gas;
+        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+    }
+}
+
+TEST(PengFugacity, MixtureComponentsMatchDerivativeOfMixture) {
+    struct Case { double n[10]; double T, P; int what; };
+    const Case cases[] = {
+        {{0, 0.3, 0.5, 0.1, 0.1, 0, 0, 0, 0, 0}, 300.0, 10.0, 2},  // every k pair
+        {{0.2, 0.8, 0, 0, 0, 0, 0, 0, 0, 0}, 500.0, 30.0, 2},
+        {{0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0}, 250.0, 10.0, 0},    // liquid-like
+    };
+    for (const Case& c : cases) {
+        double n[10];
+        for (int k = 0; k < 10; k++) n[k] = c.n[k];
+        const double V = Volume_Peng(c.what, n, c.T, c.P);
+        ASSERT_GT(V, 0.0);
+        Fugacity_Peng(7, n, c.T, c.P, V);
+        for (int i : {0, 1, 2, 3, 4}) {
+            EXPECT_NEAR(std::log(gases[i]->Coefficient[7]),
+                        Partial_LnPhi_TP(peng, n, i, c.T, c.P, c.what), 2e-7)
+                << "gas " << i << " T " << c.T;
+        }
+    }
+}
+
+TEST(PengVolume, InvertsPressureOnBothRoots) {
+    double x[10] = {0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 260.0, P = 3.0;
+    const double Vl = Volume_Peng(0, x, T, P);
+    const double Vv = Volume_Peng(2, x, T, P);
+    ASSERT_GT(Vl, 0.0);
+    ASSERT_GT(Vv, 2.0 * Vl);
+    EXPECT_NEAR(Pressure_Peng(x, T, Vl), P, 1e-9 * P);
+    EXPECT_NEAR(Pressure_Peng(x, T, Vv), P, 1e-9 * P);
+    // One-root region: both selectors give the same volume.
+    EXPECT_EQ(Volume_Peng(0, x, 400.0, 20.0), Volume_Peng(2, x, 400.0, 20.0));
+}
+
+TEST(PengPressure, AttractionParametersAndInteractionPairs) {
+    struct Case { int i, j; double k, T; };
+    const Case cases[] = {
+        {1, 1, 0.0, 304.2},     // CO2 at its Tc: alpha is exactly 1
+        {7, 7, 0.0, 3000.0},    // H2 far above Tc: alpha < 0, squared
+        {1, 2, 0.095, 320.0},   // CO2-CH4
+        {1, 3, -0.013, 320.0},  // CO2-N2
+        {2, 3, 0.036, 320.0},   // CH4-N2
+        {2, 4, 0.021, 320.0},   // CH4-C2H6
+        {3, 4, 0.08, 320.0},    // N2-C2H6
+        {0, 1, 0.0, 600.0},     // H2O-CO2: plain geometric mean
+        {1, 4, 0.0, 400.0},     // CO2-C2H6
+        {4, 5, 0.0, 400.0},     // C2H6-H2S
+    };
+    const double V = 300.0;
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.i] += 0.5;
+        x[c.j] += 0.5;
+        const double ai = a_pure(c.i, c.T), aj = a_pure(c.j, c.T);
+        const double a = 0.25 * ai + 0.25 * aj + 0.5 * std::sqrt(ai * aj) * (1 - c.k);
+        const double b = 0.5 * b_pure(c.i) + 0.5 * b_pure(c.j);
+        const double P = R * c.T / (V - b) - a / (V * V + 2 * b * V - b * b);
+        EXPECT_NEAR(Pressure_Peng(x, c.T, V), P, 1e-12 * std::fabs(P) + 1e-12)
+            << c.i << "-" << c.j;
+    }
+}
+
+TEST(PengComposition, CopyIsNormalisedAndCallerArrayKept) {
+    double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
+    double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    const double V = Volume_Peng(2, raw, 320.0, 8.0);
+    EXPECT_EQ(V, Volume_Peng(2, half, 320.0, 8.0));
+    EXPECT_EQ(Pressure_Peng(raw, 320.0, 150.0), Pressure_Peng(half, 320.0, 150.0));
+    Fugacity_Peng(1, raw, 320.0, 8.0, V);
+    const double f = CH4.Fugacity[1];
+    Fugacity_Peng(1, half, 320.0, 8.0, V);
+    EXPECT_EQ(CH4.Fugacity[1], f);
+    EXPECT_EQ(raw[1], 2.0);
+    EXPECT_EQ(raw[2], 2.0);
+}
+
+TEST(PengInvalid, NeutralResultsAndTableReload) {
+    double zero[10] = {0};
+    EXPECT_DOUBLE_EQ(Pressure_Peng(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
+    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
+    Fugacity_Peng(2, zero, 300.0, 1.0, 1000.0);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[2], 1.0);
+        EXPECT_EQ(g->Fugacity[2], 0.0);
+    }
+
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    CO2.Tcrit = 1.0;
+    EXPECT_EQ(Volume_Peng(2, x, 0.0, 10.0), 0.0);
+    EXPECT_EQ(Volume_Peng(2, x, 300.0, 0.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
+    EXPECT_EQ(Pressure_Peng(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(Pressure_Peng(x, 300.0, 0.9 * b_pure(1)), 0.0);
+    CO2.Tcrit = 1.0;
+    CO2.Coefficient[0] = 5.0;
+    Fugacity_Peng(0, x, 300.0, -1.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(CO2.Coefficient[0], 1.0);
+    EXPECT_EQ(CO2.Fugacity[0], 0.0);
+}
+
+TEST(PengFugacity, LargeLnPhiIsWrittenAsOne) {
+    // H2 compressed to 50 GPa: ln phi near b P/RT is far beyond 227.
+    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    const double P = 50000.0;
+    const double V = Volume_Peng(2, h, 300.0, P);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(LnPhi_Mixture(peng, h, 300.0, V), 227.0);
+    Fugacity_Peng(2, h, 300.0, P, V);
+    EXPECT_EQ(H2.Coefficient[2], 1.0);
+    EXPECT_EQ(H2.Fugacity[2], P);
+}
+
+TEST(PengVolume, CriticalPointOfTheseConstants) {
+    // With Omega_a and Omega_b above, the cubic in Z at Tc and Pc has a
+    // double root 0.288675 and a single root 0.345299, not a triple root.
+    for (int gas : {1, 2, 0}) {
+        double x[10] = {0};
+        x[gas] = 1.0;
+        const double T = Tc[gas], P = Pc[gas];
+        const double Zl = Volume_Peng(0, x, T, P) * P / (R * T);
+        const double Zv = Volume_Peng(2, x, T, P) * P / (R * T);
+        EXPECT_NEAR(Zl, 0.288675, 5e-7) << "gas " << gas;
+        EXPECT_NEAR(Zv, 0.345299, 5e-7) << "gas " << gas;
+    }
+}
+
+TEST(PengPressure, FiniteJustAboveCoVolume) {
+    double x[10] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    const double b = b_pure(2);
+    for (double V : {b * (1 + 1e-6), 1.5 * b, 3 * b, 1e6}) {
+        const double P = Pressure_Peng(x, 250.0, V);
+        EXPECT_TRUE(std::isfinite(P)) << V;
+    }
+    EXPECT_GT(Pressure_Peng(x, 250.0, b * (1 + 1e-6)), 1e5);
+}
+
+}  // namespace

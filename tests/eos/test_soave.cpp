@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cubic_checks.h"
+#include "eos/soave.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using namespace cubic_checks;
+
+const double R = 8.31451;
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                        &H2S, &NH3, &H2,  &O2, &CO};
+const Model soave{Pressure_Soave, Volume_Soave, R};
+
+// Reid critical constants and acentric factors of the ten gases.
+const double Tc[10] = {647.3, 304.2, 190.6, 126.2, 305.4, 373.2, 405.6, 33.2, 154.6, 132.9};
+const double Pc[10] = {22.05, 7.38, 4.6, 3.37, 4.88, 8.94, 11.28, 1.3, 5.05, 3.5};
+const double w[10] = {0.344, 0.225, 0.008, 0.04, 0.098, 0.1, 0.25, -0.22, 0.021, 0.049};
+
+// Soave (1972) pure-gas parameters from the published forms.
+double a_pure(int i, double T) {
+    const double Oa = 1.0 / (9.0 * (std::cbrt(2.0) - 1.0));
+    const double m = 0.48 + 1.574 * w[i] - 0.176 * w[i] * w[i];
+    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Tc[i]));
+    return Oa * R * R * Tc[i] * Tc[i] / Pc[i] * alpha * alpha;
+}
+double b_pure(int i) { return (std::cbrt(2.0) - 1.0) / 3.0 * R * Tc[i] / Pc[i]; }
+
+TEST(SoaveFugacity, PureGasesMatchIntegralOfPressure) {
+    struct Case { int gas; double T, V; };
+    const Case cases[] = {
+        {1, 350.0, 200.0}, {2, 300.0, 100.0}, {0, 700.0, 60.0},
+        {7, 300.0, 50.0},  {3, 150.0, 45.0},  {5, 400.0, 80.0},
+    };
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        const double P = Pressure_Soave(x, c.T, c.V);
+        ASSERT_GT(P, 0.0);
+        Fugacity_Soave(1, x, c.T, P, c.V);
+        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
+                    LnPhi_Mixture(soave, x, c.T, c.V), 1e-8)
+            << "gas " << c.gas;
+        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+    }
+}
+
+TEST(SoaveFugacity, MixtureComponentsMatchDerivativeOfMixture) {
+    struct Case { double n[10]; double T, P; int what; };
+    const Case cases[] = {
+        {{0, 0.3, 0.6, 0.1, 0, 0, 0, 0, 0, 0}, 300.0, 10.0, 2},  // all three k pairs
+        {{0.2, 0.8, 0, 0, 0, 0, 0, 0, 0, 0}, 500.0, 30.0, 2},
+        {{0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0}, 250.0, 10.0, 0},    // liquid-like
+    };
+    for (const Case& c : cases) {
+        double n[10];
+        for (int k = 0; k < 10; k++) n[k] = c.n[k];
+        const double V = Volume_Soave(c.what, n, c.T, c.P);
+        ASSERT_GT(V, 0.0);
+        Fugacity_Soave(7, n, c.T, c.P, V);
+        for (int i : {0, 1, 2, 3, 4}) {
+            EXPECT_NEAR(std::log(gases[i]->Coefficient[7]),
+                        Partial_LnPhi_TP(soave, n, i, c.T, c.P, c.what), 2e-7)
+                << "gas " << i << " T " << c.T;
+        }
+    }
+}
+
+TEST(SoaveVolume, InvertsPressureOnBothRoots) {
+    double x[10] = {0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 260.0, P = 3.0;
+    const double Vl = Volume_Soave(0, x, T, P);
+    const double Vv = Volume_Soave(2, x, T, P);
+    ASSERT_GT(Vl, 0.0);
+    ASSERT_GT(Vv, 2.0 * Vl);
+    EXPECT_NEAR(Pressure_Soave(x, T, Vl), P, 1e-9 * P);
+    EXPECT_NEAR(Pressure_Soave(x, T, Vv), P, 1e-9 * P);
+    // One-root region: both selectors give the same volume.
+    EXPECT_EQ(Volume_Soave(0, x, 400.0, 20.0), Volume_Soave(2, x, 400.0, 20.0));
+}
+
+TEST(SoavePressure, AttractionParametersAndInteractionPairs) {
+    struct Case { int i, j; double k, T; };
+    const Case cases[] = {
+        {1, 1, 0.0, 304.2},     // CO2 at its Tc: alpha is exactly 1
+        {7, 7, 0.0, 3000.0},    // H2 beyond Tc (1 + 1/m)^2: alpha < 0, squared
+        {1, 2, 0.1, 320.0},     // CO2-CH4
+        {1, 3, -0.035, 320.0},  // CO2-N2
+        {2, 3, 0.03, 320.0},    // CH4-N2
+        {0, 1, 0.0, 600.0},     // H2O-CO2: plain geometric mean
+        {4, 5, 0.0, 400.0},     // C2H6-H2S
+        {2, 7, 0.0, 300.0},     // CH4-H2
+    };
+    const double V = 300.0;
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.i] += 0.5;
+        x[c.j] += 0.5;
+        const double ai = a_pure(c.i, c.T), aj = a_pure(c.j, c.T);
+        const double a = 0.25 * ai + 0.25 * aj + 0.5 * std::sqrt(ai * aj) * (1 - c.k);
+        const double b = 0.5 * b_pure(c.i) + 0.5 * b_pure(c.j);
+        const double P = R * c.T / (V - b) - a / (V * (V + b));
+        EXPECT_NEAR(Pressure_Soave(x, c.T, V), P, 1e-12 * std::fabs(P) + 1e-12)
+            << c.i << "-" << c.j;
+    }
+}
+
+TEST(SoaveComposition, CopyIsNormalisedAndCallerArrayKept) {
+    double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
+    double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    const double V = Volume_Soave(2, raw, 320.0, 8.0);
+    EXPECT_EQ(V, Volume_Soave(2, half, 320.0, 8.0));
+    EXPECT_EQ(Pressure_Soave(raw, 320.0, 150.0), Pressure_Soave(half, 320.0, 150.0));
+    Fugacity_Soave(1, raw, 320.0, 8.0, V);
+    const double f = CH4.Fugacity[1];
+    Fugacity_Soave(1, half, 320.0, 8.0, V);
+    EXPECT_EQ(CH4.Fugacity[1], f);
+    EXPECT_EQ(raw[1], 2.0);
+    EXPECT_EQ(raw[2], 2.0);
+}
+
+TEST(SoaveInvalid, NeutralResultsAndTableReload) {
+    double zero[10] = {0};
+    EXPECT_DOUBLE_EQ(Pressure_Soave(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
+    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
+    Fugacity_Soave(2, zero, 300.0, 1.0, 1000.0);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[2], 1.0);
+        EXPECT_EQ(g->Fugacity[2], 0.0);
+    }
+
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    CO2.Tcrit = 1.0;
+    EXPECT_EQ(Volume_Soave(2, x, 0.0, 10.0), 0.0);
+    EXPECT_EQ(Volume_Soave(2, x, 300.0, 0.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
+    EXPECT_EQ(Pressure_Soave(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(Pressure_Soave(x, 300.0, 0.9 * b_pure(1)), 0.0);
+    CO2.Tcrit = 1.0;
+    CO2.Coefficient[0] = 5.0;
+    Fugacity_Soave(0, x, 300.0, -1.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(CO2.Coefficient[0], 1.0);
+    EXPECT_EQ(CO2.Fugacity[0], 0.0);
+}
+
+TEST(SoaveFugacity, LargeLnPhiIsWrittenAsOne) {
+    // H2 compressed to 50 GPa: ln phi near b P/RT is far beyond 227.
+    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    const double P = 50000.0;
+    const double V = Volume_Soave(2, h, 300.0, P);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(LnPhi_Mixture(soave, h, 300.0, V), 227.0);
+    Fugacity_Soave(2, h, 300.0, P, V);
+    EXPECT_EQ(H2.Coefficient[2], 1.0);
+    EXPECT_EQ(H2.Fugacity[2], P);
+}
+
+}  // namespace
