@@ -1,0 +1,98 @@
+// Jacobsen, Stewart & Jahangiri (1986) equation of state of nitrogen: the
+// residual reduced Helmholtz energy, 28 terms n delta^d tau^t exp(-g delta^l)
+// picked from the authors' bank of 99 candidate terms.
+#include "eos/jacobsen.h"
+
+#include <cmath>
+
+namespace {
+
+const double TC = 126.193;              // K
+const double VC = 89.46944618412812;    // cm3/mol, 1000/11.177
+double Rjac = 8.31434;                  // J/(mol K), the equation's own value
+
+struct BankTerm {
+    int k;  // number in the bank of candidate terms
+    double n, d, t, l, g;
+};
+// Term 50 carries -0.05032519699 as published; with the opposite sign the
+// pressure at 200 K and 100 cm3/mol comes out 1.1% high and the second
+// virial coefficient at 300 K is about 20% off.
+static const BankTerm kBank[28] = {
+    {1, 0.9499541827, 1, 0.25, 0, 0},
+    {4, -2.049741504, 1, 1, 0, 0},
+    {6, 0.2650110798, 1, 1.5, 0, 0},
+    {10, -0.3785445194, 1, 3, 0, 0},
+    {15, 0.2481718513, 2, 0.25, 0, 0},
+    {16, -0.1748429008, 2, 0.5, 0, 0},
+    {20, 0.07311459372, 2, 2, 0, 0},
+    {22, 0.1895290433, 2, 3, 0, 0},
+    {24, -0.2046287122, 3, 0.25, 0, 0},
+    {25, 0.6387017148, 3, 0.5, 0, 0},
+    {26, -0.5272986168, 3, 0.75, 0, 0},
+    {31, 0.05551383553, 4, 1, 0, 0},
+    {32, -0.0281308071, 4, 2, 0, 0},
+    {33, -0.007001895093, 4, 3, 0, 0},
+    {36, -0.0008191106396, 6, 1, 0, 0},
+    {37, 0.001659823569, 6, 2, 0, 0},
+    {42, -0.04927710927, 1, 3, 3, 1},
+    {43, 0.1138121942, 1, 4, 3, 1},
+    {50, -0.05032519699, 2, 1, 2, 1},
+    {51, 0.06012817812, 2, 2, 2, 1},
+    {54, -0.09551409802, 2, 5, 2, 1},
+    {57, -0.01100721771, 2, 8, 4, 1},
+    {63, -0.0001484600538, 2, 20, 4, 1},
+    {79, -0.005806483467, 3, 22, 3, 1},
+    {80, 0.06512013679, 4, 4, 2, 1},
+    {82, 0.0211835414, 4, 6, 2, 1},
+    {89, 0.0128443221, 4, 14, 4, 1},
+    {91, -0.0105447491, 4, 18, 4, 1},
+};
+
+// der: 0 phi_r, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, 4 d2/ddelta2,
+// 5 d2/ddelta dtau; any other value gives 0.
+double Real_Jacobsen(int der, double tau, double delta) {
+    if (!(tau > 0 && delta > 0)) return 0.0;
+    double phi = 0, phiT = 0, phiTT = 0, phiD = 0, phiDD = 0, phiDT = 0;
+    for (const BankTerm& b : kBank) {
+        const double X = std::pow(tau, b.t);
+        const double Xt = b.t * std::pow(tau, b.t - 1);
+        const double Xtt = b.t * (b.t - 1) * std::pow(tau, b.t - 2);
+        const double Y = std::pow(delta, b.d);
+        const double Yd = b.d * std::pow(delta, b.d - 1);
+        const double Ydd = b.d * (b.d - 1) * std::pow(delta, b.d - 2);
+        double E = 1.0, Ed = 0.0, Edd = 0.0;
+        if (b.g != 0.0) {
+            E = std::exp(-b.g * std::pow(delta, b.l));
+            Ed = -b.g * b.l * std::pow(delta, b.l - 1) * E;
+            Edd = -b.g * b.l * (b.l - 1) * std::pow(delta, b.l - 2) * E -
+                  b.g * b.l * std::pow(delta, b.l - 1) * Ed;
+        }
+        phi += b.n * X * Y * E;
+        phiT += b.n * Xt * Y * E;
+        phiTT += b.n * Xtt * Y * E;
+        phiD += b.n * X * (Yd * E + Y * Ed);
+        phiDD += b.n * X * (Ydd * E + 2 * Yd * Ed + Y * Edd);
+        phiDT += b.n * Xt * (Yd * E + Y * Ed);
+    }
+    switch (der) {
+        case 0: return phi;
+        case 1: return phiT;
+        case 2: return phiTT;
+        case 3: return phiD;
+        case 4: return phiDD;
+        case 5: return phiDT;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+double Pressure_Jacobsen(double TK, double Vcm) {
+    double P = 0.0;
+    if (!(TK > 0 && Vcm > 0)) return P;
+    const double delta = VC / Vcm;
+    const double tau = TC / TK;
+    P = (Rjac * TK / Vcm) * (1.0 + delta * Real_Jacobsen(3, tau, delta));
+    return P;
+}
