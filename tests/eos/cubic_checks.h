@@ -51,7 +51,7 @@ using NLnPhi = std::function<double(const double* n)>;
 
 // Central difference of n ln(phi) in the amount of component i.
 inline double Partial_LnPhi(const NLnPhi& G, const double* n, int size, int i,
-                            double h = 1e-4) {
+                            double h = 1e-5) {
     double up[16], down[16];
     for (int k = 0; k < size; k++) up[k] = down[k] = n[k];
     up[i] += h;

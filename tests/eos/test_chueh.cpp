@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "cubic_checks.h"
+#include "eos/chueh.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using namespace cubic_checks;
+
+const double R = 8.31451;
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                        &H2S, &NH3, &H2,  &O2, &CO};
+const Model chueh{Pressure_Chueh, Volume_Chueh, R};
+
+double RK_Pressure(double a, double b, double T, double V) {
+    return R * T / (V - b) - a / (std::sqrt(T) * V * (V + b));
+}
+
+TEST(ChuehFugacity, PureGasesMatchIntegralOfPressure) {
+    struct Case { int gas; double T, V; };
+    const Case cases[] = {
+        {1, 350.0, 200.0}, {2, 300.0, 100.0}, {0, 700.0, 60.0},
+        {7, 300.0, 50.0},  {7, 50.0, 400.0},  {3, 150.0, 45.0},
+        {4, 400.0, 150.0},
+    };
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        const double P = Pressure_Chueh(x, c.T, c.V);
+        ASSERT_GT(P, 0.0);
+        Fugacity_Chueh(1, x, c.T, P, c.V);
+        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
+                    LnPhi_Mixture(chueh, x, c.T, c.V), 1e-8)
+            << "gas " << c.gas << " T " << c.T;
+        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+    }
+}
+
+TEST(ChuehFugacity, MixtureComponentsMatchDerivativeOfMixture) {
+    struct Case { double n[10]; double T, P; int what; };
+    const Case cases[] = {
+        {{0, 0, 0.6, 0, 0, 0, 0, 0.4, 0, 0}, 150.0, 5.0, 2},      // CH4-H2, quantum pair
+        {{0, 0.4, 0.3, 0.1, 0.1, 0.1, 0, 0, 0, 0}, 350.0, 15.0, 2},
+        {{0.5, 0.3, 0, 0, 0, 0, 0.1, 0, 0.05, 0.05}, 600.0, 20.0, 2},
+    };
+    for (const Case& c : cases) {
+        double n[10];
+        for (int k = 0; k < 10; k++) n[k] = c.n[k];
+        const double V = Volume_Chueh(c.what, n, c.T, c.P);
+        ASSERT_GT(V, 0.0);
+        Fugacity_Chueh(8, n, c.T, c.P, V);
+        for (int i = 0; i < 10; i++) {
+            EXPECT_NEAR(std::log(gases[i]->Coefficient[8]),
+                        Partial_LnPhi_TP(chueh, n, i, c.T, c.P, c.what), 2e-7)
+                << "gas " << i << " T " << c.T;
+        }
+    }
+}
+
+TEST(ChuehVolume, InvertsPressureOnBothRoots) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 280.0, P = 4.0;
+    const double Vl = Volume_Chueh(0, x, T, P);
+    const double Vv = Volume_Chueh(2, x, T, P);
+    ASSERT_GT(Vl, 0.0);
+    ASSERT_GT(Vv, 2.0 * Vl);
+    EXPECT_NEAR(Pressure_Chueh(x, T, Vl), P, 1e-9 * P);
+    EXPECT_NEAR(Pressure_Chueh(x, T, Vv), P, 1e-9 * P);
+    EXPECT_EQ(Volume_Chueh(0, x, 400.0, 10.0), Volume_Chueh(2, x, 400.0, 10.0));
+}
+
+TEST(ChuehPressure, HydrogenQuantumCorrection) {
+    ASSERT_DOUBLE_EQ(H2.Mole_Weight, 2.01588);
+    double x[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    const double V = 500.0;
+    for (double T : {50.0, 300.0, 1e7}) {
+        const double Tc = 43.6 / (1 + 21.8 / (2.01588 * T));
+        const double Pc = 2.046765 / (1 + 44.2 / (2.01588 * T));
+        const double b = 0.0867 * R * Tc / Pc;
+        // The diagonal Pc_ii = 0.291 R Tc/Vc gives back 2.046765 for H2.
+        const double a = 0.4278 * R * R * std::pow(Tc, 2.5) / Pc;
+        EXPECT_NEAR(Pressure_Chueh(x, T, V), RK_Pressure(a, b, T, V), 1e-11 * RK_Pressure(a, b, T, V))
+            << "T " << T;
+    }
+    // Far above 43.6 K the constants tend to the classical ones.
+    const double b_classical = 0.0867 * R * 43.6 / 2.046765;
+    EXPECT_EQ(Pressure_Chueh(x, 1e7, b_classical * (1 - 1e-4)), 0.0);
+    EXPECT_GT(Pressure_Chueh(x, 1e7, b_classical * (1 + 1e-4)), 0.0);
+}
+
+TEST(ChuehPressure, PairConstantsFromCriticalVolumes) {
+    const double T = 320.0, V = 300.0;
+    // Pure CO2: attraction with Pc = Zc R Tc/Vc, Zc = 0.291 - 0.08 w; the
+    // co-volume with the record's 7.38 MPa.
+    {
+        double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        const double Pc_a = (0.291 - 0.08 * 0.225) * R * 304.2 / 94.0;
+        const double a = 0.447 * R * R * std::pow(304.2, 2.5) / Pc_a;
+        const double b = 0.0911 * R * 304.2 / 7.38;
+        EXPECT_NEAR(Pressure_Chueh(x, T, V), RK_Pressure(a, b, T, V), 1e-11);
+    }
+    // H2-CH4 50:50: k = 0.03 and the quantum correction with the pair mass.
+    {
+        double x[10] = {0, 0, 0.5, 0, 0, 0, 0, 0.5, 0, 0};
+        const double T2 = 100.0;
+        const double M_CH4 = CH4.Mole_Weight, M_H2 = 2.01588;
+        const double Vc_H2 = 0.291 * R * 43.6 / 2.046765;
+        // CH4 alone
+        const double Pc_11 = (0.291 - 0.08 * 0.008) * R * 190.6 / 99.0;
+        const double a11 = 0.4278 * R * R * std::pow(190.6, 2.5) / Pc_11;
+        // H2 alone, corrected with its own mass
+        const double Tc_22 = 43.6 / (1 + 21.8 / (M_H2 * T2));
+        const double Pc_22 = 2.046765 / (1 + 44.2 / (M_H2 * T2));
+        const double a22 = 0.4278 * R * R * std::pow(Tc_22, 2.5) / Pc_22;
+        // the pair
+        const double M12 = 2.0 / (1.0 / M_CH4 + 1.0 / M_H2);
+        const double Vc12 = std::pow((std::cbrt(99.0) + std::cbrt(Vc_H2)) / 2, 3);
+        const double Zc12 = 0.291 - 0.08 * 0.008 / 2;
+        const double Tc12 = std::sqrt(190.6 * 43.6) * (1 - 0.03);
+        const double Pc12 = Zc12 * R * Tc12 / Vc12;
+        const double Tq = Tc12 / (1 + 21.8 / (M12 * T2));
+        const double Pq = Pc12 / (1 + 44.2 / (M12 * T2));
+        const double a12 = 0.4278 * R * R * std::pow(Tq, 2.5) / Pq;
+        const double a = 0.25 * a11 + 0.25 * a22 + 0.5 * a12;
+        const double b = 0.5 * 0.0867 * R * 190.6 / 4.6 + 0.5 * 0.0867 * R * Tc_22 / Pc_22;
+        EXPECT_NEAR(Pressure_Chueh(x, T2, V), RK_Pressure(a, b, T2, V),
+                    1e-11 * std::fabs(RK_Pressure(a, b, T2, V)));
+    }
+}
+
+TEST(ChuehComposition, CopyIsNormalisedAndCallerArrayKept) {
+    double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
+    double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
+    const double V = Volume_Chueh(2, raw, 320.0, 8.0);
+    EXPECT_EQ(V, Volume_Chueh(2, half, 320.0, 8.0));
+    EXPECT_EQ(Pressure_Chueh(raw, 320.0, 150.0), Pressure_Chueh(half, 320.0, 150.0));
+    Fugacity_Chueh(1, raw, 320.0, 8.0, V);
+    const double f = CO2.Fugacity[1];
+    Fugacity_Chueh(1, half, 320.0, 8.0, V);
+    EXPECT_EQ(CO2.Fugacity[1], f);
+    EXPECT_EQ(raw[1], 2.0);
+    EXPECT_EQ(raw[2], 2.0);
+}
+
+TEST(ChuehInvalid, NeutralResultsAndTableReload) {
+    double zero[10] = {0};
+    EXPECT_DOUBLE_EQ(Pressure_Chueh(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
+    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
+    Fugacity_Chueh(2, zero, 300.0, 1.0, 1000.0);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[2], 1.0);
+        EXPECT_EQ(g->Fugacity[2], 0.0);
+    }
+
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    CO2.Tcrit = 1.0;
+    EXPECT_EQ(Volume_Chueh(2, x, 0.0, 10.0), 0.0);
+    EXPECT_EQ(Volume_Chueh(2, x, 300.0, 0.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
+    EXPECT_EQ(Pressure_Chueh(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(Pressure_Chueh(x, 300.0, 0.0911 * R * 304.2 / 7.38 * 0.999), 0.0);
+    CO2.Tcrit = 1.0;
+    CO2.Coefficient[0] = 5.0;
+    Fugacity_Chueh(0, x, 300.0, -1.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(CO2.Coefficient[0], 1.0);
+    EXPECT_EQ(CO2.Fugacity[0], 0.0);
+}
+
+TEST(ChuehFugacity, LargeLnPhiIsWrittenAsOne) {
+    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
+    const double P = 50000.0;
+    const double V = Volume_Chueh(2, h, 300.0, P);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(LnPhi_Mixture(chueh, h, 300.0, V), 227.0);
+    Fugacity_Chueh(2, h, 300.0, P, V);
+    EXPECT_EQ(H2.Coefficient[2], 1.0);
+    EXPECT_EQ(H2.Fugacity[2], P);
+}
+
+}  // namespace
