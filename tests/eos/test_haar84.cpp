@@ -99,6 +99,9 @@ TEST(Haar84Volume, ResidualStopsTheSearchAtOrBelowTenCm3) {
     EXPECT_EQ(haar84_src::FV(5.0, empty, empty, 298.15, 0.1), 0.0);
     EXPECT_EQ(haar84_src::FV(18.0, empty, empty, 0.0, 0.1), 0.0);
     EXPECT_NEAR(haar84_src::FV(18.0, empty, empty, 298.15, 0.1), 8.48167, 5e-6);
+    // From a start of 10.2 the lower start value 9.69 has the residual 0
+    // and is returned as it is.
+    EXPECT_EQ(Volume_Haar84(10.2, 298.15, 0.1), 0.95 * 10.2);
 }
 
 }  // namespace
