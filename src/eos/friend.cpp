@@ -1,4 +1,4 @@
-// Friend, Ingham & Ely (1991) equation of state of ethane: the residual
+// Friend et al. (1991) equation of state of ethane: the residual
 // reduced Helmholtz energy, 32 terms n delta^r tau^s, the last 19 damped by
 // exp(-delta^2) (terms 14 to 24) or exp(-delta^4) (terms 25 to 32).
 #include "eos/friend.h"

@@ -1,4 +1,4 @@
-// Pure ethane: equation of state of Friend, Ingham & Ely (1991), residual
+// Pure ethane: equation of state of Friend et al. (1991), residual
 // Helmholtz energy only.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Jacobsen, Stewart & Jahangiri (1986) equation of state of nitrogen: the
+// Jacobsen et al. (1986) equation of state of nitrogen: the
 // residual reduced Helmholtz energy, 28 terms n delta^d tau^t exp(-g delta^l)
 // picked from the authors' bank of 99 candidate terms.
 #include "eos/jacobsen.h"
