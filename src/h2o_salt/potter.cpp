@@ -6,7 +6,7 @@ double FPD_Potter(double mNaCl) {
     if (!(mNaCl > 0)) return 0.0;
     const double m = mNaCl;
     // Leading coefficient 3.2925 K kg/mol: with it the fit agrees with its own
-    // inverse below (within 0.01 K from 0.5 to 5 mol/kg) and with the measured
+    // inverse below (within 0.015 K from 0.5 to 5 mol/kg) and with the measured
     // depression of 1 mol/kg NaCl (about 3.37 K).
     const double theta = 3.2925 * m + 0.07249 * m * m + 0.013185 * m * m * m;
     return 273.15 - theta;

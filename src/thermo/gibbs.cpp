@@ -1,5 +1,6 @@
-// Gibbs energy by closed-form integration of a heat-capacity polynomial
-// (the Berman & Brown (1985) form extended by T^-1/2, T^-1 and T^3 terms).
+// Gibbs energy by closed-form integration, term by term, of a ten-term
+// heat-capacity function in powers of T from T^-4 to T^3 with the two half
+// powers.
 #include "thermo/gibbs.h"
 
 #include <cmath>
