@@ -1,0 +1,16 @@
+// Bubble and dew point of a mixture: the saturation pressure at a known
+// temperature (methode 1) or temperature at a known pressure (methode 0), by a
+// damped secant on the difference of the summed liquid and vapour fractions.
+// mode 1: dew point (the bulk is the vapour); any other: bubble point.
+// Phase properties come from func at the liquid slot phaseX and the vapour
+// slot phaseY. Talks to the user: progress, result, warnings, restarts.
+// On return: Molar_Volume, Density and the gas and salt mole fractions of
+// both slots, and the found value in *Phomo (methode 1) or *Thomo (0).
+#pragma once
+
+#include "thermo/lvshared.h"
+
+void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
+                     int phaseX, int phaseY, double* zozu_gas,
+                     double* zozu_salt, double* Thomo, double* Phomo,
+                     int mode);

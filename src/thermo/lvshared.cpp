@@ -1,0 +1,135 @@
+#include "thermo/lvshared.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "globals/console.h"
+#include "globals/numdef.h"
+#include "thermo/kfactor.h"
+
+namespace {
+
+Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                        &H2S, &NH3, &H2,  &O2, &CO};
+Salt* const salts[5] = {&NaCl, &KCl, &CaCl2, &MgCl2, &FeCl2};
+
+const char* const gas_label[10] = {
+    "x(H2O)\t\t", "x(CO2)\t\t", "x(CH4)\t\t", "x(N2)\t\t", "x(C2H6)\t",
+    "x(H2S)\t\t", "x(NH3)\t\t", "x(H2)\t\t",  "x(O2)\t\t", "x(CO)\t\t"};
+const char* const salt_label[5] = {"x(NaCl)\t", "x(KCl)\t\t", "x(CaCl2)\t",
+                                   "x(MgCl2)\t", "x(FeCl2)\t"};
+const char* const gas_prompt[10] = {
+    "\tx(H2O) = ", "\tx(CO2) = ", "\tx(CH4) = ", "\tx(N2) = ", "\tx(C2H6) = ",
+    "\tx(H2S) = ", "\tx(NH3) = ", "\tx(H2) = ",  "\tx(O2) = ", "\tx(CO) = "};
+const char* const salt_prompt[5] = {"\tx(NaCl) = ", "\tx(KCl) = ",
+                                    "\tx(CaCl2) = ", "\tx(MgCl2) = ",
+                                    "\tx(FeCl2) = "};
+
+void Split_One(double F, double z, double K, double* x, double* y) {
+    const double q = (K - 1.0) * F + 1.0;
+    *x = (q > 0) ? z / q : z;
+    *y = K * *x;
+}
+
+void Print_One_Phase(const char* title, int slot, double Vcm,
+                     const double* zgas, const double* zsalt,
+                     const double* gas, const double* salt) {
+    std::cout << "\n\n" << title << "\t\t" << Vcm << " cc/mol";
+    for (int i = 0; i < 10; ++i)
+        if (zgas[i] > 0)
+            std::cout << "\n" << gas_label[i] << gas[i] << " (f = "
+                      << gases[i]->Fugacity[slot] << " MPa)";
+    for (int j = 0; j < 5; ++j)
+        if (zsalt[j] > 0)
+            std::cout << "\n" << salt_label[j] << salt[j] << " (f = "
+                      << salts[j]->Fugacity[slot] << " MPa)";
+}
+
+}  // namespace
+
+void Composition_Rule(double F, const double* zgas, const double* zsalt,
+                      Phase_Split* s, bool present_only, double* xsum,
+                      double* ysum) {
+    *xsum = 0.0;
+    *ysum = 0.0;
+    for (int i = 0; i < 10; ++i) {
+        if (present_only && !(zgas[i] > 0)) continue;
+        Split_One(F, zgas[i], Kgas[i], &s->xgas[i], &s->ygas[i]);
+        *xsum += s->xgas[i];
+        *ysum += s->ygas[i];
+    }
+    for (int j = 0; j < 5; ++j) {
+        if (present_only && !(zsalt[j] > 0)) continue;
+        Split_One(F, zsalt[j], Ksalt[j], &s->xsalt[j], &s->ysalt[j]);
+        *xsum += s->xsalt[j];
+        *ysum += s->ysalt[j];
+    }
+}
+
+bool Any_Component(const double* zgas, const double* zsalt) {
+    for (int i = 0; i < 10; ++i)
+        if (zgas[i] > 0) return true;
+    for (int j = 0; j < 5; ++j)
+        if (zsalt[j] > 0) return true;
+    return false;
+}
+
+void Print_Phases(int phaseX, int phaseY, const double* zgas,
+                  const double* zsalt, const Phase_Split& s) {
+    Print_One_Phase("Phase 1", phaseX, Molar_Volume[phaseX], zgas, zsalt,
+                    s.xgas, s.xsalt);
+    Print_One_Phase("Phase 2", phaseY, Molar_Volume[phaseY], zgas, zsalt,
+                    s.ygas, s.ysalt);
+    std::cout << "\n";
+}
+
+void Print_Trivial_Warnings(int phaseX, int phaseY, const double* zgas,
+                            const Phase_Split& s) {
+    bool differ = false;
+    for (int i = 0; i < 10; ++i)
+        if (zgas[i] > 0 && std::fabs(s.xgas[i] - s.ygas[i]) > 1e-5)
+            differ = true;
+    if (!differ)
+        std::cout << "\nWarning: phases have nearly equal compositions, "
+                     "possible trivial solution";
+    if (std::fabs(Molar_Volume[phaseX] - Molar_Volume[phaseY]) < 0.1)
+        std::cout << "\nWarning: phases have nearly equal densities, "
+                     "possible trivial solution";
+}
+
+bool Ask_Change() {
+    std::cout.precision(6);
+    for (;;) {
+        std::cout << "\n\nDo you want to change the numerical approximation? "
+                     "(y/n) "
+                  << std::flush;
+        const char answer = Read_Answer();
+        if (answer == 'y') return true;
+        if (answer == 'n') return false;
+        std::cout << "\nPlease answer with 'y' or 'n'";
+    }
+}
+
+void Read_Composition(const double* zgas, const double* zsalt, double* gas,
+                      double* salt) {
+    for (;;) {
+        double sum = 0.0;
+        for (int i = 0; i < 10; ++i)
+            if (zgas[i] > 0) {
+                gas[i] = Ask_Number(gas_prompt[i]);
+                sum += gas[i];
+            }
+        for (int j = 0; j < 5; ++j)
+            if (zsalt[j] > 0) {
+                salt[j] = Ask_Number(salt_prompt[j]);
+                sum += salt[j];
+            }
+        if (!(sum > 1.000001) && !(sum < 0.999999)) return;
+        std::cout << "\nERROR: sum of fractions is not equal to 1\n";
+    }
+}
+
+void Print_No_Component() {
+    std::cout << "\nNo solution: no component has an amount-of-substance "
+                 "fraction above 0";
+}

@@ -1,0 +1,152 @@
+// Liquid-vapour split: the dialogue and the lever rule with a stand-in model
+// whose numbers follow by hand.
+#include "thermo/liqvap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fake_phases.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+const std::string stars(75, '*');
+
+// Pure CH4 at the table's critical point (190.6 K, 4.6 MPa): the Wilson
+// K-factor is exactly 1, so the start is the trivial solution and the first
+// step stops; the lever rule alone decides the volume fraction.
+struct Split_Run {
+    std::string out;
+    double P, Fvap;
+};
+
+Split_Run Split(double Vx, double Vy, double Vbulk, const char* answers) {
+    fake = Fake_Phases();
+    fake.V_liquid = Vx;
+    fake.V_vapour = Vy;
+    double z[10] = {0, 0, 1.0};
+    Split_Run r{"", 4.6, 0.5};
+    Scripted_Input script(answers);
+    CaptureStdout();
+    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, Vbulk, 190.6,
+                       &r.P, &r.Fvap);
+    r.out = GetCapturedStdout();
+    return r;
+}
+
+std::string Result_Block(const std::string& pressure, const std::string& bar,
+                         const std::string& fvol, int iterations) {
+    return "\n" + stars + "\nResult of Liquid-Vapour Equilibria Calculations" +
+           "\n\nTemperature = 190.6 K, -82.55\xB0" "C" +
+           "\nPressure = " + pressure + " MPa, " + bar + " bar" +
+           "\nVolume fraction vapour = " + fvol + "\nZero function = 0" +
+           "\nNumber of iterations : " + std::to_string(iterations) +
+           "\n\nPhase 1\t\t50 cc/mol" + "\nx(CH4)\t\t1 (f = " + pressure +
+           " MPa)" + "\n\nPhase 2\t\t150 cc/mol" + "\nx(CH4)\t\t1 (f = " +
+           pressure + " MPa)" + "\n" +
+           "\nWarning: phases have nearly equal compositions, possible "
+           "trivial solution";
+}
+
+const std::string question =
+    "\n\nDo you want to change the numerical approximation? (y/n) ";
+
+// Restart with a vapour fraction of 0 refused; after it both zero functions
+// are 0, so the step is half the typed pressure: 5 -> 7.5 MPa.
+TEST(LiqVapDialogue, TranscriptWithRestart) {
+    const Split_Run r = Split(50, 150, 100, "y 1 0 0.5 5 1e-10 n");
+    const std::string expected =
+        "\n" + stars +
+        "\nLiquid-Vapour equilibrium is numerically analysed. Conversion "
+        "depends on"
+        "\nthe chosen initial parameters. The trivial solution may regularly "
+        "occur."
+        "\nYou may adjust the initiation until you reach a satisfying result."
+        "\n\nIteration number: 1" +
+        Result_Block("4.6", "46", "0.75", 1) + question +
+        "\n\tInitial liquid composition (amount-of-substance fractions):\n\n"
+        "\tx(CH4) = "
+        "\n\tNew mass fraction of vapour (number between 0 and 1) = "
+        "\nERROR: the vapour fraction must not be 0"
+        "\n\tNew mass fraction of vapour (number between 0 and 1) = "
+        "\n\tNew Pressure Approach (in MPa) = "
+        "\n\tNew Precision (default is 1e-12) = "
+        "\nIteration number:  2" +
+        Result_Block("7.5", "75", "0.75", 2) + question;
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.P, 7.5);
+    EXPECT_EQ(r.Fvap, 0.75);
+    EXPECT_EQ(Molar_Volume[7], 50.0);
+    EXPECT_EQ(Molar_Volume[8], 150.0);
+    EXPECT_DOUBLE_EQ(Density[8], CH4.Mole_Weight / 150.0);
+    EXPECT_EQ(CH4.Molefraction[7], 1.0);
+    EXPECT_EQ(CH4.Molefraction[8], 1.0);
+}
+
+// Volume fraction (Vx - V) Vy / ((Vx - Vy) V) and the message after the
+// result block: none, the reversed reading, or no solution, never two.
+TEST(LiqVapLeverRule, VolumeFractionMessages) {
+    const std::string none = "";
+    const std::string no_solution =
+        "\nNo solution: volume fraction is not a value between 0 and 1";
+    struct Case {
+        double Vx, Vy, V;
+        const char* fvol;
+        double Fvap;
+        std::string message;
+    };
+    const Case cases[] = {
+        {50, 150, 100, "0.75", 0.75, none},
+        {150, 50, 100, "0.25", 0.25,
+         "\nWarning: reversed solution, volume fraction vapour = 0.75"},
+        {150, 120, 100, "2", 2.0, no_solution},
+        {50, 80, 100, "1.33333", 4.0 / 3.0, no_solution},
+        // Equal volumes or no bulk volume: the lever rule does not apply and
+        // the start fraction stays (with no bulk volume the liquid is larger).
+        {100, 100, 100, "0.5", 0.5, none},
+        {50, 150, 0, "0.5", 0.5,
+         "\nWarning: reversed solution, volume fraction vapour = 0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Vx) + " " + std::to_string(c.Vy) + " " +
+                     std::to_string(c.V));
+        const Split_Run r = Split(c.Vx, c.Vy, c.V, "n");
+        EXPECT_NE(r.out.find(std::string("\nVolume fraction vapour = ") +
+                             c.fvol + "\n"),
+                  std::string::npos);
+        const auto block_end = r.out.find("\nx(CH4)\t\t1 (f = 4.6 MPa)\n",
+                                          r.out.find("Phase 2"));
+        ASSERT_NE(block_end, std::string::npos);
+        const auto after = block_end + std::string("\nx(CH4)\t\t1 (f = 4.6 MPa)\n").size();
+        const auto warning = r.out.find("\nWarning: phases", after);
+        EXPECT_EQ(r.out.substr(after, warning - after), c.message);
+        EXPECT_DOUBLE_EQ(r.Fvap, c.Fvap);
+        EXPECT_EQ(r.P, 4.6);
+    }
+}
+
+TEST(LiqVapDialogue, NoComponentIsReported) {
+    double P = 4.0, F = 0.5;
+    Scripted_Input script("");
+    CaptureStdout();
+    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, empty, empty, 100,
+                       293.15, &P, &F);
+    EXPECT_EQ(GetCapturedStdout(),
+              "\nNo solution: no component has an amount-of-substance "
+              "fraction above 0");
+    EXPECT_EQ(P, 4.0);
+    EXPECT_EQ(F, 0.5);
+}
+
+void Run_With_Answers(const char* answers) { Split(50, 150, 100, answers); }
+
+TEST(LiqVapDialogue, EndOfInput) {
+    EXPECT_EXIT(Run_With_Answers(""), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(Run_With_Answers("y 1 0"), testing::ExitedWithCode(1), "");
+}
+
+}  // namespace
