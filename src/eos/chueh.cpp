@@ -95,13 +95,14 @@ double Amix(double* xgas, double TK) {
     Vc[iH2] = R_Zc * Tc_H2 / Pc_H2;
     w[iH2] = 0.0;
 
+    double cbrtVc[10];
+    for (int i = 0; i < 10; i++) cbrtVc[i] = std::pow(Vc[i], 1.0 / 3.0);
+
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++) {
             const double invM = (1.0 / MW(i) + 1.0 / MW(j)) / 2.0;
-            const double vi = std::pow(Vc[i], 1.0 / 3.0);
-            const double vj = std::pow(Vc[j], 1.0 / 3.0);
-            const double vm = (vi + vj) / 2.0;
+            const double vm = (cbrtVc[i] + cbrtVc[j]) / 2.0;
             const double Vcij = vm * vm * vm;
             const double Zcij = 0.291 - 0.08 * (w[i] + w[j]) / 2.0;
             double Tcij = std::sqrt(Tc[i] * Tc[j]) * (1.0 - Kij[i][j]);
