@@ -183,6 +183,16 @@ TEST(AnderkoPressure, IdealGasAtLargeVolume) {
     }
 }
 
+TEST(AnderkoPressure, EmptyCompositionIsIdealGas) {
+    // No particles: no repulsion, dipole or attraction, so Z = 1.
+    Fluid none(0, 0, 0, 0, 0);
+    EXPECT_EQ(Repulsive_Anderko(1, none.gas, none.salt, 873.15, 25.0), 0.0);
+    EXPECT_EQ(Dipole_Anderko(1, none.gas, none.salt, 873.15, 25.0), 0.0);
+    EXPECT_EQ(Perturbation_Anderko(1, none.gas, none.salt, 873.15, 25.0), 0.0);
+    EXPECT_DOUBLE_EQ(Pressure_Anderko(none.gas, none.salt, 873.15, 25.0),
+                     8.31451 * 873.15 / 25.0);
+}
+
 TEST(AnderkoFactors, SaltFactorsBelowTheirThreshold) {
     // At 500 K q = 0: tau_KCl = 1 + 2 exactly, tau_NaCl = 0.10119 + 6.4313.
     // The H2O^4-salt quintuple factor is tau itself.

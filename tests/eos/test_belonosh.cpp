@@ -18,8 +18,13 @@ Gases Only(int i, double v = 1.0) {
 }
 
 TEST(BelonoshkoPressure, IndependentValues) {
-    Gases h2o = Only(0), co = Only(9), h2 = Only(7);
-    Gases ternary;
+    Gases h2o = Only(0), co = Only(9), h2 = Only(7), o2 = Only(8);
+    Gases ternary, others;
+    others.x[1] = 0.25;  // CO2
+    others.x[2] = 0.25;  // CH4
+    others.x[7] = 0.2;   // H2
+    others.x[8] = 0.1;   // O2
+    others.x[9] = 0.2;   // CO
     ternary.x[0] = 0.6;
     ternary.x[1] = 0.3;
     ternary.x[2] = 0.1;
@@ -31,6 +36,8 @@ TEST(BelonoshkoPressure, IndependentValues) {
         {&h2o, 1000.0, 20.0, 893.2355165892814},
         {&co, 800.0, 40.0, 521.0135946253203},
         {&h2, 500.0, 30.0, 310.0310088440096},
+        {&o2, 700.0, 25.0, 1050.0043105065888},
+        {&others, 900.0, 35.0, 1075.6139946833773},
         {&ternary, 1200.0, 30.0, 1019.6583897132034},
     };
     for (const Case& c : cases)
