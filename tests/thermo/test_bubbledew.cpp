@@ -10,6 +10,7 @@
 #include "fake_phases.h"
 #include "globals/numdef.h"
 #include "thermo/saturation.h"
+#include "zozu/dispatch.h"
 
 namespace {
 
@@ -186,6 +187,64 @@ TEST(BubbleDewStart, RaoultOrWilson) {
         const double K_CH4 = 4.6 * std::exp(5.373 * 1.008 * (1 - 190.6 / 250));
         EXPECT_NEAR(fake.first_y[1] / fake.first_y[2], K_CO2 / K_CH4, 1e-12);
         EXPECT_NEAR(fake.first_y[1] + fake.first_y[2], 1.0, 1e-12);
+    }
+}
+
+// CO2 0.8, CH4 0.2 at 250 K with Redlich & Kwong (48) and Peng & Robinson
+// (43): at the found point each gas has one fugacity in both phases; at the
+// bubble point the liquid is the bulk, at the dew point the vapour.
+TEST(BubbleDewRealModel, FugacitiesAgree) {
+    for (int code : {48, 43}) {
+        for (int mode : {2, 1}) {
+            SCOPED_TRACE(std::to_string(code) + " mode " + std::to_string(mode));
+            double z[10] = {0, 0.8, 0.2};
+            double T = 250.0, P = 0.0;
+            Scripted_Input script("n");
+            CaptureStdout();
+            BubbleDew_Point(Volume_Fugacity, 1, code, 2, 1, z, empty, &T, &P,
+                            mode);
+            const std::string out = GetCapturedStdout();
+            EXPECT_EQ(out.find("Warning"), std::string::npos);
+            EXPECT_EQ(out.find("No solution"), std::string::npos);
+            EXPECT_EQ(T, 250.0);
+            ASSERT_GT(P, 1.0);
+            for (Gas* g : {&CO2, &CH4})
+                EXPECT_NEAR(g->Fugacity[2], g->Fugacity[1],
+                            1e-8 * g->Fugacity[1]);
+            const int bulk_slot = (mode == 1) ? 1 : 2;
+            const int other = 3 - bulk_slot;
+            EXPECT_EQ(CO2.Molefraction[bulk_slot], 0.8);
+            EXPECT_EQ(CH4.Molefraction[bulk_slot], 0.2);
+            EXPECT_NEAR(CO2.Molefraction[other] + CH4.Molefraction[other], 1.0,
+                        1e-9);
+            // CH4 is the lighter component: richer in the vapour.
+            EXPECT_GT(CH4.Molefraction[1], CH4.Molefraction[2]);
+            EXPECT_GT(Molar_Volume[1], 2.0 * Molar_Volume[2]);
+            EXPECT_GT(Density[2], Density[1]);
+
+            // Solving for the temperature at that pressure finds 250 K again.
+            // From 255 K the Redlich & Kwong bubble point falls into the
+            // trivial solution; a restart from -23 C with a vapour guess
+            // near the answer leaves it.
+            double T0 = 255.0, P0 = P;
+            Scripted_Input again(code == 48 && mode == 2
+                                     ? "y 0.53 0.47 -23 1e-12 n"
+                                     : "n");
+            CaptureStdout();
+            BubbleDew_Point(Volume_Fugacity, 0, code, 2, 1, z, empty, &T0, &P0,
+                            mode);
+            const std::string out0 = GetCapturedStdout();
+            if (code == 48 && mode == 2) {
+                EXPECT_NE(out0.find("Warning: phases have nearly equal "
+                                    "compositions"),
+                          std::string::npos);
+                EXPECT_NE(out0.find("\n\tx(CO2) = \tx(CH4) = \n\tNew "
+                                    "Temperature Approach (in \xB0" "C) = "),
+                          std::string::npos);
+            }
+            EXPECT_EQ(P0, P);
+            EXPECT_NEAR(T0, 250.0, 1e-6);
+        }
     }
 }
 

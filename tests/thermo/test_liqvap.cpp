@@ -7,7 +7,11 @@
 #include <string>
 
 #include "fake_phases.h"
+#include "eos/peng.h"
+#include "eos/redlich.h"
 #include "globals/numdef.h"
+#include "thermo/bubbledew.h"
+#include "zozu/dispatch.h"
 
 namespace {
 
@@ -147,6 +151,58 @@ void Run_With_Answers(const char* answers) { Split(50, 150, 100, answers); }
 TEST(LiqVapDialogue, EndOfInput) {
     EXPECT_EXIT(Run_With_Answers(""), testing::ExitedWithCode(1), "");
     EXPECT_EXIT(Run_With_Answers("y 1 0"), testing::ExitedWithCode(1), "");
+}
+
+// CO2 0.8, CH4 0.2 at 250 K and 150 cm3/mol, between the liquid and the
+// vapour volumes: equal fugacities in the two phases, a volume fraction
+// inside 0..1 that reproduces the bulk volume, phase volumes that belong to
+// the written compositions, and a pressure between the dew and bubble points.
+TEST(LiqVapRealModel, SplitReproducesTheBulk) {
+    struct Model {
+        int code;
+        double (*volume)(int, double*, double, double);
+    };
+    for (const Model& m : {Model{48, Volume_Redlich}, Model{43, Volume_Peng}}) {
+        SCOPED_TRACE(m.code);
+        double z[10] = {0, 0.8, 0.2};
+        const double T = 250.0, Vbulk = 150.0;
+        double P = 4.0, F = 0.5;
+        Scripted_Input script("n");
+        CaptureStdout();
+        LiqVap_Equilibrium(Volume_Fugacity, m.code, 7, 8, z, empty, Vbulk, T,
+                           &P, &F);
+        const std::string out = GetCapturedStdout();
+        EXPECT_EQ(out.find("Warning"), std::string::npos);
+        EXPECT_EQ(out.find("No solution"), std::string::npos);
+        for (Gas* g : {&CO2, &CH4})
+            EXPECT_NEAR(g->Fugacity[7], g->Fugacity[8], 1e-8 * g->Fugacity[8]);
+        ASSERT_GT(F, 0.0);
+        ASSERT_LT(F, 1.0);
+        const double Vx = Molar_Volume[7], Vy = Molar_Volume[8];
+        const double a = F * Vbulk / Vy;  // vapour amount fraction
+        EXPECT_NEAR((1 - a) * Vx + a * Vy, Vbulk, 1e-9 * Vbulk);
+        double x[10] = {0}, y[10] = {0};
+        for (int i : {1, 2}) {
+            x[i] = (i == 1 ? CO2 : CH4).Molefraction[7];
+            y[i] = (i == 1 ? CO2 : CH4).Molefraction[8];
+            EXPECT_NEAR((1 - a) * x[i] + a * y[i], z[i], 1e-9);
+        }
+        EXPECT_NEAR(x[1] + x[2], 1.0, 1e-9);
+        EXPECT_NEAR(y[1] + y[2], 1.0, 1e-9);
+        EXPECT_NEAR(m.volume(0, x, T, P), Vx, 1e-7 * Vx);
+        EXPECT_NEAR(m.volume(2, y, T, P), Vy, 1e-7 * Vy);
+
+        double Tb = T, Pbubble = 0, Pdew = 0;
+        Scripted_Input answers("n n");
+        CaptureStdout();
+        BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb,
+                        &Pbubble, 2);
+        BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb, &Pdew,
+                        1);
+        GetCapturedStdout();
+        EXPECT_GT(P, Pdew);
+        EXPECT_LT(P, Pbubble);
+    }
 }
 
 }  // namespace
