@@ -1,0 +1,217 @@
+// Duan, Moller & Weare (1992): a modified Lee-Kesler virial-type equation for
+// H2O, CO2, CH4 and H2S with combining rules over two to six gases and
+// temperature-dependent interaction factors (see duan92_param). Gas constant
+// 8.31451 J/(mol K).
+#include "eos/duan92.h"
+
+#include <cmath>
+
+#include "eos/duan92_param.h"
+#include "globals/equation.h"
+#include "globals/numdef.h"
+
+namespace {
+
+using namespace duan92_param;
+
+const double R = 8.31451;
+
+// Per-gas ln(phi) + ln(Z) of the last fugacity evaluation, by component
+// position 0..5 (only 0, 1, 2 and 5 are used). A gas keeps its entry until an
+// evaluation in which it is present.
+double dmu[6];
+
+// Set by Modified_LK when the per-gas terms were requested but the mixture's
+// exponential parameter is exactly 0, where they divide by zero.
+bool Singular_Terms = false;
+
+// The four gases of the model, in packing order.
+const int Positions[4] = {0, 1, 2, 5};
+
+Gas* const Records[4] = {&H2O, &CO2, &CH4, &H2S};
+
+void Normalised_Copy(const double* xgas, double* moles) {
+    double sum = 0.0;
+    for (int i = 0; i < 10; i++) {
+        moles[i] = xgas[i];
+        sum += xgas[i];
+    }
+    if (sum != 1.0 && sum > 0)
+        for (int i = 0; i < 10; i++) moles[i] = xgas[i] / sum;
+}
+
+double Cube(double x) { return std::pow(x, 3.0); }
+
+// Compressibility factor of the mixture at TK and Vcm. what 1 returns Z;
+// what 4 returns Z and stores the per-gas terms into dmu; any other value
+// returns 0.
+double Modified_LK(int what, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0) || !(Vcm > 0)) return 0.0;
+    Singular_Terms = false;
+    int n = 0;
+    Constanten(&n, xgas, TK);
+    const double V = Vcm;
+
+    // Signed cube roots of the pure-gas coefficients of each packed gas.
+    double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4];
+    double x[4], Betam = 0.0;
+    double dBdn[4], dCdn[4], dDdn[4], dEdn[4], dFdn[4], dGdn[4], dBetadn[4];
+    for (int p = 0; p < n; p++) {
+        const double t2 = Tr[p] * Tr[p];
+        const double t3 = t2 * Tr[p];
+        rB[p] = Drie(b0[p] + b1[p] / t2 + b2[p] / t3);
+        rC[p] = Drie(c0[p] + c1[p] / t2 + c2[p] / t3);
+        rD[p] = Drie(d0[p] + d1[p] / t2 + d2[p] / t3);
+        rE[p] = Drie(e0[p] + e1[p] / t2 + e2[p] / t3);
+        rF[p] = Drie(alpha[p] / t3);
+        rG[p] = Drie(duan92_param::gamma[p]);
+        rV[p] = Drie(Vc[p]);
+        x[p] = mole[p];
+        Betam += x[p] * duan92_param::beta[p];
+        dBetadn[p] = duan92_param::beta[p];
+        dBdn[p] = dCdn[p] = dDdn[p] = dEdn[p] = dFdn[p] = dGdn[p] = 0.0;
+    }
+
+    double BVmix = 0.0, CVmix = 0.0, DVmix = 0.0, EVmix = 0.0, FVmix = 0.0,
+           GVmix = 0.0;
+    const double third = 0.3333333333333333;
+    const double sixth = 0.16666666666666666;
+    for (int i = 0; i < n; i++) {
+        for (int j = 0; j < n; j++) {
+            const double Bij = Cube((rB[i] + rB[j]) * 0.5) * K1(y[i], y[j], TK);
+            const double Fij = Cube((rF[i] + rF[j]) * 0.5);
+            const double Vij = Cube((rV[i] + rV[j]) * 0.5);
+            const double Vij2 = Vij * Vij;
+            BVmix += x[i] * x[j] * Bij * Vij;
+            FVmix += x[i] * x[j] * Fij * Vij2;
+            dBdn[i] += 2 * x[j] * Bij * Vij;
+            dFdn[i] += 2 * x[j] * Fij * Vij2;
+            for (int k = 0; k < n; k++) {
+                const double Cijk =
+                    Cube((rC[i] + rC[j] + rC[k]) * third) * K2(y[i], y[j], y[k], TK);
+                const double Gijk =
+                    Cube((rG[i] + rG[j] + rG[k]) * third) * K3(y[i], y[j], y[k], TK);
+                const double Vijk = Cube((rV[i] + rV[j] + rV[k]) * third);
+                const double Vijk2 = Vijk * Vijk;
+                CVmix += x[i] * x[j] * x[k] * Cijk * Vijk2;
+                GVmix += x[i] * x[j] * x[k] * Gijk * Vijk2;
+                dCdn[i] += 3 * x[j] * x[k] * Cijk * Vijk2;
+                dGdn[i] += 3 * x[j] * x[k] * Gijk * Vijk2;
+                // Partial sums and products are built left to right, as the
+                // full five- and six-term expressions are.
+                const double sD3 = rD[i] + rD[j] + rD[k];
+                const double sE3 = rE[i] + rE[j] + rE[k];
+                const double sV3 = rV[i] + rV[j] + rV[k];
+                for (int l = 0; l < n; l++) {
+                    const double sD4 = sD3 + rD[l];
+                    const double sE4 = sE3 + rE[l];
+                    const double sV4 = sV3 + rV[l];
+                    for (int m = 0; m < n; m++) {
+                        const double D = Cube((sD4 + rD[m]) * 0.2);
+                        const double V5 = Cube((sV4 + rV[m]) * 0.2);
+                        const double V5_4 = (V5 * V5) * (V5 * V5);
+                        DVmix += x[i] * x[j] * x[k] * x[l] * x[m] * D * V5_4;
+                        dDdn[i] += 5 * x[j] * x[k] * x[l] * x[m] * D * V5_4;
+                        const double sE5 = sE4 + rE[m];
+                        const double sV5 = sV4 + rV[m];
+                        const double p5 = x[i] * x[j] * x[k] * x[l] * x[m];
+                        const double q5 = 6 * x[j] * x[k] * x[l] * x[m];
+                        for (int o = 0; o < n; o++) {
+                            const double E = Cube((sE5 + rE[o]) * sixth);
+                            const double V6 = Cube((sV5 + rV[o]) * sixth);
+                            const double V6_5 = (V6 * V6) * (V6 * V6) * V6;
+                            EVmix += p5 * x[o] * E * V6_5;
+                            dEdn[i] += q5 * x[o] * E * V6_5;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    const double V2 = V * V;
+    const double V4 = V2 * V2;
+    const double V5 = V4 * V;
+    const double quot = -GVmix / V2;
+    double Z = 1.0;
+    double Integral[4] = {0.0, 0.0, 0.0, 0.0};
+    if (std::fabs(quot) < 227) {
+        const double e = std::exp(quot);
+        Z = 1 + BVmix / V + CVmix / V2 + DVmix / V4 + EVmix / V5 +
+            (FVmix / V2) * (Betam + GVmix / V2) * e;
+        if (what == 4 && n > 0 && GVmix == 0.0) {
+            // The closed form divides by GVmix; a negative CO2-CH4 factor can
+            // cancel it exactly while gases are present.
+            Singular_Terms = true;
+        } else if (what == 4) {
+            for (int i = 0; i < n; i++) {
+                Integral[i] =
+                    dBdn[i] / V + dCdn[i] / (2 * V2) + dDdn[i] / (4 * V4) +
+                    dEdn[i] / (5 * V5) +
+                    (FVmix * dBetadn[i] + Betam * dFdn[i]) * (1 - e) / (2 * GVmix) +
+                    (FVmix * Betam * (GVmix - dGdn[i]) + FVmix * dGdn[i] +
+                     GVmix * dFdn[i]) *
+                        (1 - (1 + GVmix / V2) * e) / (2 * GVmix * GVmix) +
+                    FVmix * (GVmix - dGdn[i]) *
+                        (1 - (1 + GVmix / V2 + GVmix * GVmix / (2 * V4)) * e) /
+                        (GVmix * GVmix);
+            }
+        }
+    }
+
+    if (what == 1) return Z;
+    if (what == 4) {
+        if (!Singular_Terms)
+            for (int p = 0; p < n; p++) dmu[y[p]] = Integral[p];
+        return Z;
+    }
+    return 0.0;
+}
+
+double FV(double Vcm, double* array1, double* /*array2*/, double c1, double c2) {
+    return Pressure_Duan92(array1, c1, Vcm) - c2;
+}
+
+}  // namespace
+
+double Pressure_Duan92(double* xgas, double TK, double Vcm) {
+    double moles[10];
+    Normalised_Copy(xgas, moles);
+    if (!(Vcm > 10) || !(TK > 0)) return 0.0;
+    return R * Modified_LK(1, moles, TK, Vcm) * TK / Vcm;
+}
+
+double Volume_Duan92(double first, double* xgas, double TK, double PMPa) {
+    if (!(TK > 0)) return 0.0;
+    return RootSectant(FV, 0.9 * first, 2 * first, xgas, empty, TK, PMPa, 1e-12,
+                       3000);
+}
+
+void Fugacity_Duan92(int phase, double* xgas, double mNaCl, double TK,
+                     double PMPa, double Vcm) {
+    double moles[10];
+    Normalised_Copy(xgas, moles);
+    const double Zm = Modified_LK(4, moles, TK, Vcm);
+    if (TK > 0 && Vcm > 0 && Zm > 0 && !Singular_Terms) {
+        for (int g = 0; g < 4; g++) {
+            const int c = Positions[g];
+            const double phi = std::exp(dmu[c] - std::log(Zm));
+            Records[g]->Coefficient[phase] = phi;
+            Records[g]->Fugacity[phase] = moles[c] * phi * PMPa;
+        }
+        if (phase == 2 && xgas[0] > 0) {
+            // Salting-out of H2S by NaCl, with m(Na+) = m(Cl-) = mNaCl.
+            const double lambda = 0.261 - 0.00090988 * TK + 1.2513e-06 * TK * TK;
+            const double zeta = -0.01164;
+            const double a = 2 * lambda * mNaCl + zeta * mNaCl * mNaCl;
+            const double factor = std::exp(a);
+            H2S.Coefficient[phase] *= factor;
+            H2S.Fugacity[phase] *= factor;
+        }
+        return;
+    }
+    for (int g = 0; g < 4; g++) {
+        Records[g]->Coefficient[phase] = 1.0;
+        Records[g]->Fugacity[phase] = 0.0;
+    }
+}
