@@ -1,0 +1,191 @@
+// Bulk composition of the fluid and its molar volume or density.
+//
+// Three ways to give the composition: (1) amount-of-substance fractions of
+// the ten gases and the four cations, Cl- from charge balance; (2) the
+// salinity of NaCl, KCl, CaCl2, MgCl2 and the fractions of the salt-free
+// fluid; (3) the salinity alone. Every way ends in fifteen fractions (ten
+// gases, Na+, K+, Ca++, Mg++, Cl-) normalised together to a sum of 1, the
+// salts counted as dissociated ions. Each salt's molality and mass% are
+// taken with water alone (molality per 1000 g of water).
+#include <iostream>
+
+#include "dorvac/dorvac.h"
+#include "globals/console.h"
+#include "globals/numdef.h"
+
+namespace dorvac {
+
+namespace {
+
+const char* const Prompt = "\n\n\t\t\t\t\t\t\tchoose number : ";
+
+Gas* const Gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6, &H2S, &NH3, &H2, &O2, &CO};
+Salt* const Salts[4] = {&NaCl, &KCl, &CaCl2, &MgCl2};
+
+const char* const Gas_Labels[10] = {
+    "\tx(H2O)  = ", "\tx(CO2)  = ", "\tx(CH4)  = ", "\tx(N2)   = ", "\tx(C2H6) = ",
+    "\tx(H2S)  = ", "\tx(NH3)  = ", "\tx(H2)   = ", "\tx(O2)   = ", "\tx(CO)   = "};
+const char* const Ion_Labels[5] = {"\tx(Na+)  = ", "\tx(K+)   = ", "\tx(Ca++) = ",
+                                   "\tx(Mg++) = ", "\tx(Cl-)  = "};
+
+// A two-item menu with a range check; a token that is no integer counts as
+// out of range and shows the items again.
+int Two_Item_Menu(const char* item1, const char* item2) {
+    int answer = 0;
+    while (answer < 1 || answer > 2) {
+        std::cout << '\n' << item1 << '\n' << item2 << Prompt << std::flush;
+        if (!Read_Integer(&answer)) answer = 0;
+        if (answer < 1 || answer > 2)
+            std::cout << "\n\tERROR: choose a number between 1 and 2\n";
+    }
+    return answer;
+}
+
+void Fluid_System() {
+    std::cout << "\nSelection of fluid system\n";
+    while (select < 1 || select > 3) {
+        std::cout << "\n\t(1) amount-of-substance fractions of all components"
+                     "\n\t(2) molalities-mass% of salts and amount-of-substance "
+                     "fractions of gases"
+                     "\n\t(3) molalities-mass% (always relative to H2O)"
+                  << Prompt << std::flush;
+        if (!Read_Integer(&select)) select = 0;
+        if (select < 1 || select > 3)
+            std::cout << "\n\tERROR: choose a number between 1 and 3\n";
+    }
+}
+
+void Salinity() {
+    std::cout << "\nSalt composition NaCl-KCl-CaCl2-MgCl2\n";
+    choice = 0;
+    choice = Two_Item_Menu("\t(1) Molality relative to H2O", "\t(2) Mass% relative to H2O");
+    static const char* const Molality_Prompts[4] = {
+        "\n\tmol(NaCl)/kgH2O = ", "\tmol(KCl)/kgH2O = ", "\tmol(CaCl2)/kgH2O = ",
+        "\tmol(MgCl2)/kgH2O = "};
+    static const char* const Mass_Prompts[4] = {"\n\tMass% NaCl = ", "\tMass% KCl = ",
+                                                "\tMass% CaCl2 = ", "\tMass% MgCl2 = "};
+    for (int k = 0; k < 4; ++k) {
+        Salt& s = *Salts[k];
+        const double M = s.Mole_Weight;
+        if (choice == 1) {
+            const double m = Ask_Number(Molality_Prompts[k]);
+            s.Molality = m;
+            s.Weight = 100.0 * m * M / (m * M + 1000.0);
+        } else {
+            // A mass% of 100 gives an infinite molality; it is carried on as
+            // typed, without a message.
+            const double W = Ask_Number(Mass_Prompts[k]);
+            s.Weight = W;
+            s.Molality = 1000.0 * W / ((100.0 - W) * M);
+        }
+        molal[k] = s.Molality;
+    }
+    const double nH2O = 1000.0 / H2O.Mole_Weight;
+    const double total =
+        nH2O + 2.0 * (molal[0] + molal[1]) + 3.0 * (molal[2] + molal[3]);
+    xgas[0] = nH2O / total;
+    for (int k = 0; k < 4; ++k) xion[k] = molal[k] / total;
+    xion[4] = (molal[0] + molal[1] + 2.0 * (molal[2] + molal[3])) / total;
+}
+
+void Gas_Fractions() {
+    if (select == 1)
+        std::cout << "\nComposition of fluid, in amount-of-substance fraction (0 to 1),"
+                     "\nsalts are introduced as dissociated ions (like Na+ and Cl-)\n";
+    else
+        std::cout << "\nComposition of salt-free fluid, in amount-of-substance "
+                     "fraction (0 to 1)\n";
+    std::cout << '\n';
+    for (int k = 0; k < 10; ++k) ygas[k] = Ask_Number(Gas_Labels[k]);
+}
+
+void Ions() {
+    if (select == 1) {
+        std::cout << '\n';
+        for (int k = 0; k < 4; ++k) yion[k] = Ask_Number(Ion_Labels[k]);
+        yion[4] = (yion[0] + yion[1]) + 2.0 * (yion[2] + yion[3]);
+        std::cout << Ion_Labels[4] << yion[4] << " (calculated)\n";
+    } else if (select == 2) {
+        for (int k = 0; k < 5; ++k) yion[k] = xion[k] * ygas[0] / xgas[0];
+    } else {
+        ygas[0] = xgas[0];
+        for (int k = 0; k < 5; ++k) yion[k] = xion[k];
+    }
+}
+
+void Normalise() {
+    sum = 0.0;
+    for (int k = 0; k < 10; ++k) sum += ygas[k];
+    for (int k = 0; k < 5; ++k) sum += yion[k];
+    correct = 0;
+    if (select == 1 && !(sum == 1.0)) {
+        std::cout << "\nThe sum of fractions is not equal to 1\n\n\tAutomatic correction!\n";
+        correct = 1;
+    }
+    if (sum > 0.0) {
+        for (int k = 0; k < 10; ++k) ygas[k] /= sum;
+        for (int k = 0; k < 5; ++k) yion[k] /= sum;
+    }
+    if (select != 1) correct = 1;
+    if (correct == 1) {
+        std::cout << "\nRecalculated composition of fluid, in amount-of-substance fractions:\n";
+        for (int k = 0; k < 10; ++k)
+            if (ygas[k] > 0.0) std::cout << '\n' << Gas_Labels[k] << ygas[k];
+        for (int k = 0; k < 5; ++k)
+            if (yion[k] > 0.0) std::cout << '\n' << Ion_Labels[k] << yion[k];
+    }
+}
+
+// Each cation as one formula unit of its chloride with the water of the
+// fluid. Without water the mass% is 100 and the molality infinite.
+void Salinity_From_Ions() {
+    for (int k = 0; k < 4; ++k) {
+        if (!(yion[k] > 0.0)) continue;
+        Salt& s = *Salts[k];
+        const double M = s.Mole_Weight;
+        const double y = yion[k];
+        s.Weight = 100.0 * y * M / (ygas[0] * H2O.Mole_Weight + y * M);
+        s.Molality = 1000.0 * s.Weight / ((100.0 - s.Weight) * M);
+        molal[k] = s.Molality;
+    }
+}
+
+}  // namespace
+
+void Stage_Composition() {
+    Fluid_System();
+    if (select != 1) Salinity();
+    if (select != 3) Gas_Fractions();
+    Ions();
+    Normalise();
+    if (select == 1) Salinity_From_Ions();
+}
+
+void Stage_Density() {
+    std::cout << "\n\n" << Separator << "\nZozu fluid density:\n";
+    choice = 0;
+    choice = Two_Item_Menu("\t(1) Value in cc/mol", "\t(2) Value in g/cc");
+    // Ions enter with the atomic weights of their elements.
+    double Mmean = 0.0;
+    for (int k = 0; k < 10; ++k) Mmean += ygas[k] * Gases[k]->Mole_Weight;
+    Mmean += yion[0] * Sodium.Atomic_Weight + yion[1] * Potasium.Atomic_Weight +
+             yion[2] * Calcium.Atomic_Weight + yion[3] * Magnesium.Atomic_Weight +
+             yion[4] * Chlorine.Atomic_Weight;
+    if (choice == 1) {
+        while (Vcm <= 0.0) {
+            Vcm = Ask_Number("\n\tMolar Volume (cc/mol) = ");
+            if (Vcm <= 0.0) std::cout << "\n\tERROR: molar volume must be larger than 0\n";
+        }
+        Dens = Mmean / Vcm;
+        std::cout << "\n\tDensity = " << Dens << " g/cc";
+    } else {
+        while (Dens <= 0.0) {
+            Dens = Ask_Number("\n\tDensity (g/cc) = ");
+            if (Dens <= 0.0) std::cout << "\n\tERROR: density must be larger than 0\n";
+        }
+        Vcm = Mmean / Dens;
+        std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
+    }
+}
+
+}  // namespace dorvac
