@@ -133,6 +133,41 @@ TEST(LiqVapLeverRule, VolumeFractionMessages) {
     }
 }
 
+// With K = 2 (liquid coefficient 2, vapour 1) the split of pure CH4 is
+// x = 1 / (F + 1) at the vapour fraction F of the lever rule,
+// F = (Vx - V) / (Vx - Vy); from 2 on it becomes (1 + 0.5) / 2, from -1 down
+// 0.5 / 2 (start fraction 0.5). The first step stops (its step is 0).
+TEST(LiqVapLeverRule, GuardsOnTheVapourFraction) {
+    struct Case {
+        double Vx, Vy, V, x;
+    };
+    const Case cases[] = {
+        {150, 130, 100, 1 / 1.75},  // F = 2.5
+        {150, 125, 100, 1 / 1.75},  // F = 2
+        {150, 120, 100, 0.375},     // F = 5/3 passes
+        {50, 40, 55, 2.0},          // F = -0.5 passes
+        {60, 20, 100, 0.8},         // F = -1
+        {50, 40, 100, 0.8},         // F = -5
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Vx) + " " + std::to_string(c.Vy) + " " +
+                     std::to_string(c.V));
+        fake = Fake_Phases();
+        fake.V_liquid = c.Vx;
+        fake.V_vapour = c.Vy;
+        fake.phi_liquid = 2.0;
+        double z[10] = {0, 0, 1.0};
+        double P = 4.6, F = 0.5;
+        Scripted_Input script("n");
+        CaptureStdout();
+        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, c.V,
+                           190.6, &P, &F);
+        GetCapturedStdout();
+        EXPECT_NEAR(CH4.Molefraction[7], c.x, 1e-12);
+        EXPECT_NEAR(CH4.Molefraction[8], 2.0 * c.x, 1e-12);
+    }
+}
+
 TEST(LiqVapDialogue, NoComponentIsReported) {
     double P = 4.0, F = 0.5;
     Scripted_Input script("");
