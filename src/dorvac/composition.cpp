@@ -34,7 +34,10 @@ int Two_Item_Menu(const char* item1, const char* item2) {
     int answer = 0;
     while (answer < 1 || answer > 2) {
         std::cout << '\n' << item1 << '\n' << item2 << Prompt << std::flush;
-        if (!Read_Integer(&answer)) answer = 0;
+        if (!Read_Integer(&answer)) {  // already reported by the console layer
+            answer = 0;
+            continue;
+        }
         if (answer < 1 || answer > 2)
             std::cout << "\n\tERROR: choose a number between 1 and 2\n";
     }
@@ -49,7 +52,10 @@ void Fluid_System() {
                      "fractions of gases"
                      "\n\t(3) molalities-mass% (always relative to H2O)"
                   << Prompt << std::flush;
-        if (!Read_Integer(&select)) select = 0;
+        if (!Read_Integer(&select)) {  // already reported by the console layer
+            select = 0;
+            continue;
+        }
         if (select < 1 || select > 3)
             std::cout << "\n\tERROR: choose a number between 1 and 3\n";
     }
