@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "globals/equation.h"
+#include "eos/cubic.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -121,9 +121,7 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK,
     const double y2 = -R * TK;
     const double y1 = Am / sT - R * TK * Bm - PMPa * Bm * Bm;
     const double y0 = -Am * Bm / sT;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(y2 / y3, y1 / y3, y0 / y3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, y3, y2, y1, y0);
 }
 
 void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,
@@ -137,10 +135,7 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,
         dWdn = -Wt * Wt * H2O.Mole_Weight / (100.0 * ysalt * NaCl.Mole_Weight);
     const double Bm = Bmix(ygas, Wt);
     if (!(Bm > 0) || !(Vcm > Bm) || !(TK > 0) || !(PMPa > 0)) {
-        for (int i = 0; i < 10; i++) {
-            Gas_Coefficients(i, phase, 1.0);
-            Gas_Fugacities(i, phase, 0.0);
-        }
+        Write_Invalid(phase);
         return;
     }
     const double Am = Amix(ygas, Wt, TK);
@@ -163,9 +158,6 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,
                              Am * dBdn * (std::log((V + Bm) / V) - Bm / (V + Bm)) /
                                  (Bm * Bm * R * TsT) -
                              std::log(Zm);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }

@@ -9,8 +9,8 @@
 
 #include <cmath>
 
+#include "eos/cubic.h"
 #include "eos/reid.h"
-#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -18,9 +18,6 @@ namespace {
 const double R = 8.31451;                 // MPa cm3/(mol K)
 const double R_Zc = 2.41952241;           // R * 0.291
 const double R_squared = 69.13107654010001;
-
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
 
 const int iH2 = 7;
 const double Tc_H2 = 43.6;       // K, classical
@@ -60,24 +57,7 @@ static const double Kij[10][10] = {
 double A[10][10];  // a_ij, MPa cm6 K^0.5 / mol2
 double B[10];      // b_i, cm3/mol
 
-double MW(int i) { return (i >= 0 && i < 10) ? gases[i]->Mole_Weight : 0.0; }
-
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
-}
-
-void Write_Invalid(int phase) {
-    for (int i = 0; i < 10; i++) {
-        Gas_Coefficients(i, phase, 1.0);
-        Gas_Fugacities(i, phase, 0.0);
-    }
-}
+double MW(int i) { return (i >= 0 && i < 10) ? Cubic_Gases[i]->Mole_Weight : 0.0; }
 
 double Amix(double* xgas, double TK) {
     Reid_Constants();
@@ -85,9 +65,9 @@ double Amix(double* xgas, double TK) {
     double Oa[10], Tc[10], Vc[10], w[10];
     for (int i = 0; i < 10; i++) {
         Oa[i] = (Omega_a[i] != 0) ? Omega_a[i] : Oa_RK;
-        Tc[i] = gases[i]->Tcrit;
-        Vc[i] = gases[i]->Vcrit;
-        w[i] = gases[i]->Acentric;
+        Tc[i] = Cubic_Gases[i]->Tcrit;
+        Vc[i] = Cubic_Gases[i]->Vcrit;
+        w[i] = Cubic_Gases[i]->Acentric;
     }
     w[2] = 0.008;  // CH4
     w[4] = 0.105;  // C2H6
@@ -131,7 +111,7 @@ double Bmix(double* xgas, double TK) {
             const double Pc = Pc_H2 / (1.0 + c2_quantum / (M * TK));
             B[i] = ObR * Tc / Pc;
         } else {
-            B[i] = ObR * gases[i]->Tcrit / gases[i]->Pcrit;
+            B[i] = ObR * Cubic_Gases[i]->Tcrit / Cubic_Gases[i]->Pcrit;
         }
         b += xgas[i] * B[i];
     }
@@ -160,9 +140,7 @@ double Volume_Chueh(int what, double* xgas, double TK, double PMPa) {
     const double c2 = -R * TK;
     const double c1 = a / sT - PMPa * b * b - R * TK * b;
     const double c0 = -a * b / sT;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(c2 / c3, c1 / c3, c0 / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, c3, c2, c1, c0);
 }
 
 void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa,
@@ -187,9 +165,6 @@ void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa,
                              (a * bi / (RTsT * b * b)) *
                                  (std::log((V + b) / V) - b / (V + b)) -
                              std::log(Z);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }

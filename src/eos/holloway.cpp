@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "globals/equation.h"
+#include "eos/cubic.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -25,16 +25,6 @@ static const double A0[10] = {3546400, 4661000, 3200900, 1558600, 9870300,
                               8900000, 8680000, 360700,  1739000, 1720000};
 
 double A[10][10];  // a_ij, MPa cm6 K^0.5 / mol2
-
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
-}
 
 double a_H2O(double T) {
     return 1e6 * (2.2218 + 12539 / T - 5536800 / (T * T) + 688510000 / (T * T * T));
@@ -108,9 +98,7 @@ double Volume_Holloway(int what, double* xgas, double TK, double PMPa) {
     const double y2 = -R * TK;
     const double y1 = Am / sT - R * TK * Bm - PMPa * Bm * Bm;
     const double y0 = -Am * Bm / sT;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(y2 / y3, y1 / y3, y0 / y3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, y3, y2, y1, y0);
 }
 
 void Fugacity_Holloway(int phase, double* xgas, double TK, double PMPa,
@@ -119,10 +107,7 @@ void Fugacity_Holloway(int phase, double* xgas, double TK, double PMPa,
     Copy_Composition(xgas, ygas);
     const double Bm = Bmix(ygas);
     if (!(Bm > 0) || !(Vcm > Bm) || !(PMPa > 0) || !(TK > 0)) {
-        for (int i = 0; i < 10; i++) {
-            Gas_Coefficients(i, phase, 1.0);
-            Gas_Fugacities(i, phase, 0.0);
-        }
+        Write_Invalid(phase);
         return;
     }
     const double Am = Amix(ygas, TK);
@@ -138,9 +123,6 @@ void Fugacity_Holloway(int phase, double* xgas, double TK, double PMPa,
                              Am * dBdn * (std::log((V + Bm) / V) - Bm / (V + Bm)) /
                                  (Bm * Bm * R * TsT) -
                              std::log(Z);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }

@@ -6,17 +6,14 @@
 
 #include <cmath>
 
+#include "eos/cubic.h"
 #include "eos/reid.h"
-#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
 
 const double R = 8.31451;     // MPa cm3/(mol K)
 const double R2 = 16.62902;   // 2 R
-
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
 
 // Binary interaction parameters, component order.
 static const double Kij[10][10] = {
@@ -35,29 +32,12 @@ static const double Kij[10][10] = {
 double A[10][10];  // a_ij, MPa cm6 / mol2
 double B[10];      // b_i, cm3/mol
 
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
-}
-
-void Write_Invalid(int phase) {
-    for (int i = 0; i < 10; i++) {
-        Gas_Coefficients(i, phase, 1.0);
-        Gas_Fugacities(i, phase, 0.0);
-    }
-}
-
 double Amix(double* xgas, double TK) {
     Reid_Constants();
     const double Omega = (std::sqrt(3.0) + 1.0) * 0.16666666666666666;
     for (int i = 0; i < 10; i++) {
-        const double Tc = gases[i]->Tcrit, Pc = gases[i]->Pcrit;
-        const double w = gases[i]->Acentric;
+        const double Tc = Cubic_Gases[i]->Tcrit, Pc = Cubic_Gases[i]->Pcrit;
+        const double w = Cubic_Gases[i]->Acentric;
         const double m = 0.37464 + 1.54226 * w - 0.26992 * w * w;
         const double alpha = 1.0 + m * (1.0 - std::sqrt(TK / Tc));
         A[i][i] = (Omega * R * R * Tc * Tc / Pc) * alpha * alpha;
@@ -76,7 +56,7 @@ double Bmix(double* xgas) {
     const double Omega = std::sqrt(3.0) * 0.3333333333333333 - 0.5;
     double b = 0.0;
     for (int i = 0; i < 10; i++) {
-        B[i] = R * Omega * gases[i]->Tcrit / gases[i]->Pcrit;
+        B[i] = R * Omega * Cubic_Gases[i]->Tcrit / Cubic_Gases[i]->Pcrit;
         b += xgas[i] * B[i];
     }
     return b;
@@ -104,9 +84,7 @@ double Volume_Peng(int what, double* xgas, double TK, double PMPa) {
     const double c2 = PMPa * b - R * TK;
     const double c1 = a - 3.0 * PMPa * b * b - R2 * TK * b;
     const double c0 = (R * TK * b + PMPa * b * b - a) * b;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(c2 / c3, c1 / c3, c0 / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, c3, c2, c1, c0);
 }
 
 void Fugacity_Peng(int phase, double* xgas, double TK, double PMPa,
@@ -133,9 +111,6 @@ void Fugacity_Peng(int phase, double* xgas, double TK, double PMPa,
                          a * bi * L / (s8 * b * b);
         const double lnphi =
             std::log(V / (V - b)) + bi / (V - b) + S / (R * TK) - std::log(Z);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }

@@ -6,37 +6,23 @@
 
 #include <cmath>
 
+#include "eos/cubic.h"
 #include "eos/reid.h"
-#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
 
 const double R = 8.31451;  // J/(mol K) = MPa cm3/(mol K)
 
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-
 double A[10];  // a_i, MPa cm6 K^0.5 / mol2
 double B[10];  // b_i, cm3/mol
-
-// Normalised copy of the caller's fractions; an exact zero sum leaves the
-// copy as it is (all zero).
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
-}
 
 double Amix(double* xgas) {
     Reid_Constants();
     const double Omega = 1.0 / (9.0 * (std::pow(2.0, 1.0 / 3.0) - 1.0));
     for (int i = 0; i < 10; i++)
-        A[i] = Omega * R * R * std::pow(gases[i]->Tcrit, 2.5) / gases[i]->Pcrit;
+        A[i] = Omega * R * R * std::pow(Cubic_Gases[i]->Tcrit, 2.5) /
+               Cubic_Gases[i]->Pcrit;
     double a = 0.0;
     for (int i = 0; i < 10; i++)
         for (int j = 0; j < 10; j++)
@@ -49,7 +35,7 @@ double Bmix(double* xgas) {
     const double Omega = (std::pow(2.0, 1.0 / 3.0) - 1.0) / 3.0;
     double b = 0.0;
     for (int i = 0; i < 10; i++) {
-        B[i] = Omega * R * gases[i]->Tcrit / gases[i]->Pcrit;
+        B[i] = Omega * R * Cubic_Gases[i]->Tcrit / Cubic_Gases[i]->Pcrit;
         b += xgas[i] * B[i];
     }
     return b;
@@ -77,9 +63,7 @@ double Volume_Redlich(int what, double* xgas, double TK, double PMPa) {
     const double c2 = -R * TK;
     const double c1 = a / sT - PMPa * b * b - R * TK * b;
     const double c0 = -a * b / sT;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(c2 / c3, c1 / c3, c0 / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, c3, c2, c1, c0);
 }
 
 void Fugacity_Redlich(int phase, double* xgas, double TK, double PMPa,
@@ -88,10 +72,7 @@ void Fugacity_Redlich(int phase, double* xgas, double TK, double PMPa,
     Copy_Composition(xgas, ygas);
     const double b = Bmix(ygas);
     if (!(b > 0) || !(Vcm > b) || !(PMPa > 0) || !(TK > 0)) {
-        for (int i = 0; i < 10; i++) {
-            Gas_Coefficients(i, phase, 1.0);
-            Gas_Fugacities(i, phase, 0.0);
-        }
+        Write_Invalid(phase);
         return;
     }
     const double a = Amix(ygas);
@@ -108,8 +89,6 @@ void Fugacity_Redlich(int phase, double* xgas, double TK, double PMPa,
                                  (RTsT * b * b) -
                              std::log(Z);
         // No bound on ln(phi) in this model.
-        const double phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, std::exp(lnphi), ygas[i], PMPa);
     }
 }

@@ -5,16 +5,13 @@
 
 #include <cmath>
 
+#include "eos/cubic.h"
 #include "eos/reid.h"
-#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
 
 const double R = 8.31451;  // MPa cm3/(mol K)
-
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
 
 // Binary interaction parameters, component order.
 static const double Kij[10][10] = {
@@ -33,30 +30,13 @@ static const double Kij[10][10] = {
 double A[10][10];  // a_ij, MPa cm6 / mol2
 double B[10];      // b_i, cm3/mol
 
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
-}
-
-void Write_Invalid(int phase) {
-    for (int i = 0; i < 10; i++) {
-        Gas_Coefficients(i, phase, 1.0);
-        Gas_Fugacities(i, phase, 0.0);
-    }
-}
-
 double Amix(double* xgas, double TK) {
     Reid_Constants();
     // The Redlich-Kwong value, written with the 9 multiplied out.
     const double Omega = 1.0 / (9.0 * std::pow(2.0, 1.0 / 3.0) - 9.0);
     for (int i = 0; i < 10; i++) {
-        const double Tc = gases[i]->Tcrit, Pc = gases[i]->Pcrit;
-        const double w = gases[i]->Acentric;
+        const double Tc = Cubic_Gases[i]->Tcrit, Pc = Cubic_Gases[i]->Pcrit;
+        const double w = Cubic_Gases[i]->Acentric;
         const double ac = Omega * R * R * Tc * Tc / Pc;
         const double m = 0.48 + 1.574 * w - 0.176 * w * w;
         const double alpha = 1.0 + m * (1.0 - std::sqrt(TK / Tc));
@@ -76,7 +56,7 @@ double Bmix(double* xgas) {
     const double Omega = (std::pow(2.0, 1.0 / 3.0) - 1.0) / 3.0;
     double b = 0.0;
     for (int i = 0; i < 10; i++) {
-        B[i] = Omega * R * gases[i]->Tcrit / gases[i]->Pcrit;
+        B[i] = Omega * R * Cubic_Gases[i]->Tcrit / Cubic_Gases[i]->Pcrit;
         b += xgas[i] * B[i];
     }
     return b;
@@ -103,9 +83,7 @@ double Volume_Soave(int what, double* xgas, double TK, double PMPa) {
     const double c2 = -R * TK;
     const double c1 = a - PMPa * b * b - R * TK * b;
     const double c0 = -a * b;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(c2 / c3, c1 / c3, c0 / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, c3, c2, c1, c0);
 }
 
 void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa,
@@ -130,9 +108,6 @@ void Fugacity_Soave(int phase, double* xgas, double TK, double PMPa,
             (dAdn / (RT * b)) * std::log(V / (V + b)) -
             (a * bi / RT) * (std::log(V / (V + b)) / (b * b) + 1.0 / (b * (V + b))) -
             std::log(Z);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "globals/equation.h"
+#include "eos/cubic.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -41,17 +41,6 @@ static const double Sb[4][4] = {
 
 double A[4][4];  // a_ij, bar cm6 / mol2
 double B[4][4];  // b_ij, cm3/mol
-
-// Copy of the first four fractions, divided by their own sum.
-void Copy_Composition(const double* xgas, double* ygas) {
-    double sum = 0.0;
-    for (int i = 0; i < 4; i++) {
-        ygas[i] = xgas[i];
-        sum += xgas[i];
-    }
-    if (sum != 0.0)
-        for (int i = 0; i < 4; i++) ygas[i] = xgas[i] / sum;
-}
 
 // Blend of the non-critical and the critical parameter; the critical one
 // turns from K_nc to K_cc around T0 with width s (no turn when s is 0).
@@ -100,7 +89,7 @@ double Bmix(double Xi, double* ygas, double TK) {
 
 double Volume_Thiery(double Xi, int what, double* xgas, double TK, double PMPa) {
     double ygas[4];
-    Copy_Composition(xgas, ygas);
+    Copy_Composition(xgas, ygas, 4);  // the first four fractions only
     if (!(TK > 0) || !(PMPa > 0)) return 0.0;
     const double a = Amix(Xi, ygas, TK);
     const double b = Bmix(Xi, ygas, TK);
@@ -110,25 +99,20 @@ double Volume_Thiery(double Xi, int what, double* xgas, double TK, double PMPa) 
     const double c2 = -R * TK;
     const double c1 = a - P * b * b - R * TK * b;
     const double c0 = -a * b;
-    double re1, re2, re3, im1, im2, im3;
-    Cubic_eq(c2 / c3, c1 / c3, c0 / c3, &re1, &re2, &re3, &im1, &im2, &im3);
-    return RealChoice3(what, re1, re2, re3, im1, im2, im3);
+    return Cubic_Volume(what, c3, c2, c1, c0);
 }
 
 void Fugacity_Thiery(double Xi, int phase, double* xgas, double TK,
                      double PMPa, double Vcm) {
     double ygas[4];
-    Copy_Composition(xgas, ygas);
+    Copy_Composition(xgas, ygas, 4);
     const double b = Bmix(Xi, ygas, TK);
     const double a = Amix(Xi, ygas, TK);
     const double R = Rthiery;
     const double V = Vcm;
     const double Zm = 10.0 * PMPa * V / (R * TK);
     if (!(b > 0) || !(Vcm > b) || !(PMPa > 0) || !(TK > 0) || !(Zm > 0)) {
-        for (int i = 0; i < 4; i++) {
-            Gas_Coefficients(i, phase, 1.0);
-            Gas_Fugacities(i, phase, 0.0);
-        }
+        Write_Invalid(phase, 4);
         return;
     }
     const double RT = R * TK;
@@ -144,9 +128,6 @@ void Fugacity_Thiery(double Xi, int phase, double* xgas, double TK,
             (dAdn / (RT * b)) * std::log(V / (V + b)) -
             (a * dBdn / RT) * (std::log(V / (V + b)) / (b * b) + 1.0 / (b * (V + b))) -
             std::log(Zm);
-        double phi = 1.0;
-        if (std::fabs(lnphi) < 227.0) phi = std::exp(lnphi);
-        Gas_Coefficients(i, phase, phi);
-        Gas_Fugacities(i, phase, phi * ygas[i] * PMPa);
+        Write_Fugacity(i, phase, Bounded_Coefficient(lnphi), ygas[i], PMPa);
     }
 }
