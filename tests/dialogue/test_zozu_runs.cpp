@@ -1,0 +1,242 @@
+// Whole runs of the zozu program with scripted answers, each in a working
+// directory of its own. Reference values of water are those of the IAPWS
+// formulation at saturation (20 C: 2.3393 kPa, 998.16 and 0.017314 kg/m3;
+// 300 C: 8.5879 MPa, 712.14 kg/m3), of CO2 at 0 C (3.48504 MPa, 47.4551
+// cm3/mol) and the Bodnar (1993) salinity of ice melting at -5 C.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const std::string u75(75, '_');
+
+std::string Read(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+struct RunResult {
+    int status = -1;
+    std::string out, err, dir;
+    std::shared_ptr<void> cleanup;  // removes the directory with the last copy
+    std::string File(const std::string& name) const { return Read(dir + "/" + name); }
+    bool Exists(const std::string& name) const {
+        return std::ifstream(dir + "/" + name).good();
+    }
+};
+
+RunResult Zozu(const std::string& answers) {
+    char dir[] = "/tmp/zozu-run-XXXXXX";
+    RunResult run;
+    if (mkdtemp(dir) == nullptr) return run;
+    run.dir = dir;
+    run.cleanup = std::shared_ptr<void>(nullptr, [d = run.dir](void*) {
+        std::system(("rm -rf '" + d + "'").c_str());
+    });
+    std::ofstream(run.dir + "/answers") << answers;
+    const std::string command = "cd '" + run.dir + "' && timeout 60 '" +
+                                KESTRANE_BINARY_DIR "/zozu" +
+                                "' < answers > stdout 2> stderr";
+    const int rc = std::system(command.c_str());
+    run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    run.out = run.File("stdout");
+    run.err = run.File("stderr");
+    return run;
+}
+
+// The number that follows `label` in `text` (after its first occurrence).
+double After(const std::string& text, const std::string& label) {
+    const std::size_t p = text.find(label);
+    if (p == std::string::npos) return -1e300;
+    return std::stod(text.substr(p + label.size()));
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+const std::string banner =
+    "\n\n\n\n\n\nIncluded components:\n\n"
+    "\t1. Fluids : H2O-CO2-CH4-N2-C2H6-H2S-NH3-H2-O2-CO\n"
+    "\t2. Salts  : NaCl-KCl-CaCl2-MgCl2-FeCl2\n\n"
+    "Zozu fluid V-X properties of inclusions are calculated from:\n\n"
+    "\t- Homogenisation temperatures/pressures\n"
+    "\t- Ice melting temperatures\n"
+    "\t- Volume fraction estimates\n\n"
+    "Properties of individual phases are calculated at room temperature\n\n"
+    "Reference:\n\n\n" +
+    u75 + "\nComponent definition:\n";
+
+const std::string end_lines =
+    "\n" + u75 + "\nWrite results in file : \n\n" + u75 + "\nEnd of program";
+
+}  // namespace
+
+TEST(ZozuRun, PureWaterFromTotalHomogenisation) {
+    // Predefined H2O; total homogenisation at 300 C into the liquid.
+    const RunResult run = Zozu("1 1 1 300 2 result.txt\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, banner.size()), banner);
+    ASSERT_GT(run.out.size(), end_lines.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - end_lines.size()), end_lines);
+    EXPECT_TRUE(Has(run.out, "\n" + u75 + "\nGas mixture calculations:\n"
+                             "\n\tIf bubble is present at room temperature: H2O "
+                             "vapour"));
+    EXPECT_TRUE(Has(run.out, "\n\tpure H2O fluid system"));
+    EXPECT_TRUE(Has(run.out, "Calculation fluid inclusion properties at 20 \xB0" "C"));
+    EXPECT_TRUE(Has(run.out, "Total Homogenisation and Volume Fractions"));
+
+    const std::string f = run.File("result.txt");
+    EXPECT_EQ(f.rfind("\n\n\nFilename : result.txt\n" + u75 +
+                          "\nZOZU FLUID INCLUSION\n\nTotal homogenisation "
+                          "conditions:\n\nTh (K)\t573.150000 (300.000000 \xB0" "C)",
+                      0),
+              0u);
+    EXPECT_NEAR(After(f, "\nPh (MPa)\t"), 8.5879, 8.5879e-3);
+    EXPECT_TRUE(Has(f, "\n\nEquation of state: Wagner & Pruss (1993)\n\nVm (cc/mol)\t"));
+    const double vm = After(f, "\n\nVm (cc/mol)\t");
+    EXPECT_NEAR(vm, 18.01528 / 0.71214, 25.3e-3);
+    EXPECT_NEAR(After(f, "\nD (g/cc)\t"), 18.01528 / vm, 5e-7);
+    EXPECT_TRUE(Has(f, "\n\namount-of-substance fractions\nH2O\t\t1.000000\n\n" + u75));
+    EXPECT_NEAR(After(f, "\n\nInternal pressure : "), 0.0023393, 2e-6);
+    // Liquid at 20 C 18.0485, vapour 1.0405e6 cm3/mol: 71.34 vol.% liquid.
+    EXPECT_NEAR(After(f, "\n 1. liquid rim aqueous solution "), 71.34, 0.05);
+    EXPECT_NEAR(After(f, "\n 2. vapour-like gas mixture "), 100 - 71.34, 0.05);
+    EXPECT_NEAR(After(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)"
+                         "\n\nEquation of state: Wagner & Pruss (1993)"
+                         "\n\nVm (cc/mol)\t"),
+                1.0405e6, 1.0405e3);
+    EXPECT_TRUE(Has(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state "
+                       "for volumetric properties: Wagner & Pruss (1993)\n\n"
+                       "Vm (cc/mol)\t"));
+    EXPECT_NEAR(After(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state "
+                         "for volumetric properties: Wagner & Pruss (1993)\n\n"
+                         "Vm (cc/mol)\t"),
+                18.0485, 18.0485e-4);
+    EXPECT_FALSE(Has(f, "ICE MELTING"));
+    EXPECT_FALSE(Has(f, "HOMOGENISATION CONDITIONS"));
+    EXPECT_EQ(f.substr(f.size() - 15), "\nH2O\t\t1.000000\n");
+}
+
+TEST(ZozuRun, PureWaterFromVolumeFraction) {
+    const RunResult run = Zozu("1 1 2 50 r.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string f = run.File("r.txt");
+    EXPECT_TRUE(Has(f, "\nZOZU FLUID INCLUSION\n\nVolume fraction estimates are "
+                       "used for bulk fluid calculations\n\nVm (cc/mol)\t"));
+    EXPECT_FALSE(Has(f, "Total homogenisation conditions"));
+    // 1 / (0.5 / 18.0485 + 0.5 / 1.0405e6)
+    const double vm = After(f, "\n\nVm (cc/mol)\t");
+    EXPECT_NEAR(vm, 36.0964, 36.0964e-4);
+    EXPECT_NEAR(After(f, "\nD (g/cc)\t"), 18.01528 / vm, 5e-7);
+    EXPECT_TRUE(Has(f, "\n 1. liquid rim aqueous solution 50.000000 vol.%"
+                       "\n 2. vapour-like gas mixture 50.000000 vol.%"));
+}
+
+TEST(ZozuRun, PureCarbonDioxideInclusion) {
+    // Manual definition: CO2 only. Homogenisation at 0 C into the liquid.
+    const RunResult run = Zozu("2 n y n n n n n n n n n n n n n 3 0 2 co2.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "\nNon-aqueous phase: mixture CO2\n\n"
+                             "Composition of the homogeneous non-aqueous phase\n"
+                             "(amount-of-substance fraction, a number between 0 "
+                             "and 1):\n\n\tx(CO2) = 1.0\n\n"
+                             "Density of non-aqueous phase is obtained from:\n"));
+    EXPECT_FALSE(Has(run.out, "Aqueous Solution"));
+    EXPECT_TRUE(Has(run.out, "\nGas mixture:\n\n\tTotal homogenisation at 273.15 K "
+                             "(0 \xB0" "C)\n\tMolar Volume = 47.455"));
+
+    const std::string f = run.File("co2.txt");
+    EXPECT_NEAR(After(f, "\n\nVm (cc/mol)\t"), 47.4551, 5e-5);
+    EXPECT_TRUE(Has(f, "\n\namount-of-substance fractions\nCO2\t\t1.000000\n\n" + u75));
+    EXPECT_FALSE(Has(f, "Total homogenisation conditions"));
+    EXPECT_FALSE(Has(f, "Volume fraction estimates"));
+    // One phase at 20 C, liquid-like, denser than the saturated liquid at
+    // 20 C (773 kg/m3 at 5.73 MPa), so its pressure lies above 5.73 MPa.
+    EXPECT_TRUE(Has(f, "\n 1. liquid-like gas mixture 100.000000 vol.%\n\n" + u75 +
+                       "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of "
+                       "state: Span & Wagner (1996)\n\nVm (cc/mol)\t"));
+    EXPECT_GT(After(f, "\n\nInternal pressure : "), 5.73);
+    EXPECT_TRUE(Has(f, "\nHOMOGENISATION CONDITIONS OF NON-AQUEOUS PHASES"
+                       "\n\nEquation of state: Duschek et al. (1990)"
+                       "\n\nTh (K)\t\t273.150000 (0.000000 \xB0" "C)\nPh (MPa)\t"));
+    EXPECT_NEAR(After(f, "\nPh (MPa)\t"), 3.48504, 5e-6);
+    EXPECT_NEAR(After(f, "\nVh (cc/mol)\t"), 47.4551, 5e-5);
+    EXPECT_NEAR(After(f, "\nDh (g/cc)\t"), 44.0098 / 47.4551, 1e-6);
+    EXPECT_FALSE(Has(f, "AQUEOUS SOLUTION"));
+    EXPECT_FALSE(Has(f, "VAPOUR-LIKE"));
+    EXPECT_EQ(f.substr(f.size() - 15), "\nCO2\t\t1.000000\n");
+}
+
+TEST(ZozuRun, WaterAndSaltWithAnEmpiricalModel) {
+    // H2O-NaCl, empirical, Bodnar (1993), ice melting at -5 C: 7.8646 mass%
+    // NaCl (1.78 T - 0.0442 T^2 + 0.000557 T^3 with T = 5), 1.46057 mol/kg.
+    // Archer (1992) for the solution at 20 C, bulk from 80 vol.% liquid.
+    const RunResult run = Zozu("1 2 1 4 1 -5 2 2 80 salt.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string f = run.File("salt.txt");
+    EXPECT_TRUE(Has(f, "\nICE MELTING CONDITIONS\n\nPurely empirical equation for "
+                       "salinity calculation: Bodnar (1993)"));
+    EXPECT_TRUE(Has(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state "
+                       "for volumetric properties: Archer (1992)"));
+    EXPECT_TRUE(Has(f, "\n\nSalinity Aqueous Phase (associated salt molecules)"
+                       "\n\n\t\tMolality\tMass%\nNaCl\t\t"));
+    EXPECT_NEAR(After(f, "\nNaCl\t\t"), 1.46057, 5e-4);
+    const std::size_t p = f.find("\nNaCl\t\t");
+    ASSERT_NE(p, std::string::npos);
+    EXPECT_NEAR(After(f.substr(p + 7), "\t"), 7.8646, 2e-3);
+    // Bulk: water and the ions of the salt, summing to 1.
+    EXPECT_TRUE(Has(f, "\nVolume fraction estimates are used for bulk fluid "
+                       "calculations"));
+    const double h2o = After(f, "\n\namount-of-substance fractions\nH2O\t\t");
+    const double na = After(f, "\nNa+\t\t");
+    const double cl = After(f, "\nCl-\t\t");
+    EXPECT_NEAR(h2o + na + cl, 1.0, 2e-6);
+    EXPECT_NEAR(na, cl, 1e-6);
+    EXPECT_TRUE(Has(f, "\n 1. liquid rim aqueous solution 80.000000 vol.%"
+                       "\n 2. vapour-like gas mixture 20.000000 vol.%"));
+}
+
+TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
+    const RunResult run = Zozu("2 n n n n n n n n n n n n n n n 2 50 none.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "\n" + u75 + "\nGas mixture calculations:\n"
+                             "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"));
+    EXPECT_FALSE(Has(run.out, "Aqueous Solution"));
+    EXPECT_TRUE(run.Exists("none.txt"));
+}
+
+TEST(ZozuRun, InputEndingEarlyStopsWithStatusOne) {
+    for (const char* answers : {"", "1", "1 1 1 300", "2 y n", "1 7 0.5"}) {
+        const RunResult run = Zozu(answers);
+        EXPECT_EQ(run.status, 1) << answers;
+        EXPECT_NE(run.err, "") << answers;
+        EXPECT_EQ(run.err.find("End of program"), std::string::npos) << answers;
+    }
+}
+
+TEST(ZozuRun, UnreadableAnswersAreAskedAgain) {
+    const RunResult run = Zozu("one 1 x 1 y 1 hot 300 2 again.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.Exists("again.txt"));
+    EXPECT_NEAR(After(run.File("again.txt"), "\n\nTh (K)\t"), 573.15, 1e-6);
+}
+
+TEST(ZozuRun, ResultFileThatCannotBeCreated) {
+    const RunResult run = Zozu("1 1 2 50 no/such/dir.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string end = "\n\n" + u75 + "\nEnd of program";
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
+    EXPECT_TRUE(Has(run.out, "no/such/dir.txt"));
+}
