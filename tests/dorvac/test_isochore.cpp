@@ -1,0 +1,250 @@
+// The isochore loop: temperatures of the points, the fixed point of model
+// pressure and host-corrected volume, the correction of a pressure that is
+// not positive, the row formats of the file and the console, and the end
+// of the run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "dorvac/dorvac.h"
+#include "eos/redlich.h"
+#include "h2o_salt/bodnar.h"
+#include "h2o_salt/zhang.h"
+#include "isochore_console.h"
+#include "thermo/berman.h"
+#include "thermo/hosieni.h"
+
+namespace {
+
+class Isochore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dorvac::Reset_State();
+        Enter_Temp_Dir();
+        std::snprintf(dorvac::filename, sizeof dorvac::filename, "iso.txt");
+        dorvac::stream = std::fopen("iso.txt", "w+");
+        ASSERT_NE(dorvac::stream, nullptr);
+    }
+    // Runs the loop; returns the console text, the file text in *file.
+    std::string Run(std::string* file) {
+        StageConsole console;
+        dorvac::Stage_Isochore();
+        *file = Read_File("iso.txt");
+        return console.Output();
+    }
+};
+
+std::string Row(double TK, double PMPa, double V) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "\n%f\t%f\t%f\t%f\t%f", TK, TK - 273.15, PMPa,
+                  10.0 * PMPa, V);
+    return buf;
+}
+
+}  // namespace
+
+TEST_F(Isochore, RowsHeadingAndClosingLines) {
+    // A code without a pressure function keeps the pressure already there.
+    dorvac::EoS = 5;
+    dorvac::PMPa = 50.0;
+    dorvac::Vcm = 20.0;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 473.15;
+    dorvac::steps = 1;
+    std::string file;
+    const std::string out = Run(&file);
+    EXPECT_EQ(file,
+              "\n373.150000\t100.000000\t50.000000\t500.000000\t20.000000"
+              "\n473.150000\t200.000000\t50.000000\t500.000000\t20.000000");
+    EXPECT_EQ(out, "\n" + Sep() + "\n\nResults of the calculations\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)"
+                   "\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
+                   "\nEnd of program\n\nYour results are now available in file : iso.txt");
+    EXPECT_EQ(dorvac::stream, nullptr);  // closed
+}
+
+TEST_F(Isochore, TemperatureBelowZeroCelsiusGivesNegativeColumn) {
+    dorvac::EoS = 5;
+    dorvac::PMPa = 2.5;
+    dorvac::Vcm = 40.0;
+    dorvac::Tlow = 200.0;
+    dorvac::Tup = 300.0;
+    dorvac::steps = 4;
+    std::string file;
+    Run(&file);
+    EXPECT_EQ(file.substr(0, file.find('\n', 1)),
+              "\n200.000000\t-73.150000\t2.500000\t25.000000\t40.000000");
+    EXPECT_EQ(Count(file, "\n"), 5);  // steps + 1 rows
+    EXPECT_NE(file.find("\n225.000000\t-48.150000\t"), std::string::npos);
+    EXPECT_EQ(file.substr(file.rfind('\n')),
+              "\n300.000000\t26.850000\t2.500000\t25.000000\t40.000000");
+}
+
+TEST_F(Isochore, WithoutHostEveryRowReportsTheBulkVolume) {
+    dorvac::ygas[1] = 1.0;
+    dorvac::EoS = 48;
+    dorvac::Vcm = 100.0;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 673.15;
+    dorvac::steps = 3;
+    std::string file;
+    const std::string out = Run(&file);
+    std::string want;
+    for (int i = 0; i <= 3; ++i) {
+        const double T = 373.15 + 100.0 * i;
+        want += Row(T, Pressure_Redlich(dorvac::ygas, T, 100.0), 100.0);
+    }
+    EXPECT_EQ(file, want);
+    EXPECT_EQ(Count(out, "\t\t100\n"), 4);  // each row is followed by a line end
+}
+
+TEST_F(Isochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
+    // Below the Redlich & Kwong co-volume of CO2 first is 0, and so is code 48.
+    dorvac::ygas[1] = 1.0;
+    dorvac::EoS = 48;
+    dorvac::min = 53;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 5.0;
+    dorvac::Tlow = 400.0;
+    dorvac::Tup = 700.0;
+    dorvac::steps = 3;
+    std::string file;
+    const std::string out = Run(&file);
+    std::string want;
+    for (int i = 0; i < 4; ++i) want += "\n298.150000\t25.000000\t0.100000\t1.000000\t5.000000";
+    EXPECT_EQ(file, want);
+    EXPECT_EQ(Count(out, "\n298.15\t\t0.1\t\t5"), 4);
+}
+
+TEST_F(Isochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
+    // PMPa is 0 at the first point; afterwards the corrected 0.1 MPa stands.
+    dorvac::ygas[1] = 1.0;
+    dorvac::EoS = 11;
+    dorvac::min = 53;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 30.0;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 573.15;
+    dorvac::steps = 2;
+    std::string file;
+    Run(&file);
+    const double ref = Volume_Hosieni(298.15, 0.1);
+    const std::string want = "\n298.150000\t25.000000\t0.100000\t1.000000\t30.000000" +
+                             Row(473.15, 0.1, Volume_Hosieni(473.15, 0.1) / ref * 30.0) +
+                             Row(573.15, 0.1, Volume_Hosieni(573.15, 0.1) / ref * 30.0);
+    EXPECT_EQ(file, want);
+}
+
+TEST_F(Isochore, BodnarRowsCarryNoVolume) {
+    dorvac::ygas[0] = 0.9;
+    dorvac::yion[0] = 0.05;
+    dorvac::yion[4] = 0.05;
+    dorvac::EoS = 9;
+    dorvac::Th = 473.15;
+    dorvac::Vcm = 0.0;
+    dorvac::Tlow = 473.15;
+    dorvac::Tup = 673.15;
+    dorvac::steps = 2;
+    std::string file;
+    Run(&file);
+    const double Ph = Plvh_Bodnar(473.15);
+    std::string want;
+    for (int i = 0; i <= 2; ++i) {
+        const double T = 473.15 + 100.0 * i;
+        want += Row(T, Pressure_Bodnar(T, 473.15, Ph, 0.9 / (0.9 + 0.05), 0.05 / (0.9 + 0.05)), 0.0);
+    }
+    EXPECT_EQ(file, want);
+    // The first point lies on the homogenisation point itself.
+    EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(473.15, Ph, 0.0));
+}
+
+TEST_F(Isochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
+    const int minerals[] = {53, 11};  // quartz, calcite
+    for (int mineral : minerals) {
+        dorvac::Reset_State();
+        dorvac::ygas[1] = 1.0;
+        dorvac::EoS = 48;
+        dorvac::min = mineral;
+        dorvac::T0 = 298.15;
+        dorvac::P0 = 0.1;
+        dorvac::Vcm = 50.0;
+        dorvac::Tlow = 873.15;
+        dorvac::Tup = 973.15;
+        dorvac::steps = 1;
+        StageConsole console;
+        dorvac::Stage_Isochore();
+        // The globals hold the last point: PMPa from the start volume of the
+        // last pass, Vf from that pass, within the 1e-9 stop.
+        const double T = dorvac::TK, P = dorvac::PMPa, V = dorvac::Vf;
+        EXPECT_EQ(T, 973.15);
+        const double ratio = mineral == 53
+                                 ? Volume_Hosieni(T, P) / Volume_Hosieni(298.15, 0.1)
+                                 : Volume_Berman(mineral, T, P) / Volume_Berman(mineral, 298.15, 0.1);
+        EXPECT_NEAR(V, 50.0 * ratio, 1e-9 * V) << mineral;
+        EXPECT_NEAR(P, Pressure_Redlich(dorvac::ygas, T, V), 1e-6 * P) << mineral;
+        EXPECT_GT(std::fabs(V - 50.0), 1e-3) << mineral;  // a real correction
+    }
+}
+
+TEST_F(Isochore, VolumeFreeModelSettlesInTwoPasses) {
+    dorvac::ygas[0] = 0.9;
+    dorvac::yion[0] = 0.05;
+    dorvac::yion[4] = 0.05;
+    dorvac::molal[0] = 3.0;
+    dorvac::EoS = 68;
+    dorvac::Th = 473.15;
+    dorvac::min = 11;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 19.5;
+    dorvac::Tlow = 573.15;
+    dorvac::Tup = 673.15;
+    dorvac::steps = 1;
+    std::string file;
+    Run(&file);
+    std::string want;
+    for (double T : {573.15, 673.15}) {
+        const double P = Pressure_Zhang(dorvac::molal, T, 473.15);
+        ASSERT_GT(P, 0.0);
+        const double dV = Volume_Berman(11, T, P) / Volume_Berman(11, 298.15, 0.1);
+        want += Row(T, P, dV * 19.5);
+    }
+    EXPECT_EQ(file, want);
+}
+
+TEST_F(Isochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
+    // Below 0 K the Berman volume is 0: the ratio is 0, and the pass that
+    // starts from a volume of 0 is the last one.
+    dorvac::EoS = 5;
+    dorvac::PMPa = 1.0;
+    dorvac::min = 11;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 30.0;
+    dorvac::Tlow = -10.0;
+    dorvac::Tup = 290.0;
+    dorvac::steps = 1;
+    std::string file;
+    Run(&file);
+    EXPECT_EQ(file.substr(0, file.find('\n', 1)),
+              "\n-10.000000\t-283.150000\t1.000000\t10.000000\t0.000000");
+}
+
+TEST_F(Isochore, NoFileStillGivesTheConsoleTable) {
+    std::fclose(dorvac::stream);
+    dorvac::stream = nullptr;
+    dorvac::EoS = 5;
+    dorvac::PMPa = 50.0;
+    dorvac::Vcm = 20.0;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 473.15;
+    dorvac::steps = 1;
+    StageConsole console;
+    dorvac::Stage_Isochore();
+    EXPECT_NE(console.Output().find("\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
+                                    "\nEnd of program"),
+              std::string::npos);
+}
