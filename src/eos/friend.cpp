@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "eos/helmholtz.h"
+
 namespace {
 
 const double TC = 305.33;               // K
@@ -43,61 +45,39 @@ double Ipow(double x, int k) {
     return p;
 }
 
-// what: 0 phi_r, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, 4 d2/ddelta2,
-// 5 d2/ddelta dtau; any other value gives 0.
+// what: the selector of Helmholtz_Select.
 double AResidual_Friend(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
-    double phi = 0, phiT = 0, phiTT = 0, phiD = 0, phiDD = 0, phiDT = 0;
+    HelmholtzSums sum;
     const double d2 = delta * delta;
     const double d4 = d2 * d2;
 
-    auto add = [&](int from, int to, double E, double Ed, double Edd) {
+    // delta^r as an integer power, its derivatives as real powers
+    auto add = [&](int from, int to, const TermFactor& E) {
         for (int i = from; i < to; ++i) {
             const Term& k = kTerms[i];
-            const double X = std::pow(tau, k.s);
-            const double Xt = k.s * std::pow(tau, k.s - 1);
-            const double Xtt = k.s * (k.s - 1) * std::pow(tau, k.s - 2);
-            const double Y = Ipow(delta, k.r);
-            const double Yd = k.r * std::pow(delta, k.r - 1);
-            const double Ydd = k.r * (k.r - 1) * std::pow(delta, k.r - 2);
-            phi += k.n * X * Y * E;
-            phiT += k.n * Xt * Y * E;
-            phiTT += k.n * Xtt * Y * E;
-            phiD += k.n * X * (Yd * E + Y * Ed);
-            phiDD += k.n * X * (Ydd * E + 2 * Yd * Ed + Y * Edd);
-            phiDT += k.n * Xt * (Yd * E + Y * Ed);
+            const TermFactor Y = {Ipow(delta, k.r), k.r * std::pow(delta, k.r - 1),
+                                  k.r * (k.r - 1) * std::pow(delta, k.r - 2)};
+            Add_Product_Term(sum, k.n, Power_Factor(tau, k.s), Y, E);
         }
     };
-    add(0, 13, 1.0, 0.0, 0.0);
+    add(0, 13, {1.0, 0.0, 0.0});
     {
         const double E = std::exp(-d2);
         const double Ed = -2 * delta * E;
-        add(13, 24, E, Ed, -2 * E - 2 * delta * Ed);
+        add(13, 24, {E, Ed, -2 * E - 2 * delta * Ed});
     }
     {
         const double E = std::exp(-d4);
         const double Ed = -4 * d2 * delta * E;
-        add(24, 32, E, Ed, -12 * d2 * E - 4 * d2 * delta * Ed);
+        add(24, 32, {E, Ed, -12 * d2 * E - 4 * d2 * delta * Ed});
     }
 
-    switch (what) {
-        case 0: return phi;
-        case 1: return phiT;
-        case 2: return phiTT;
-        case 3: return phiD;
-        case 4: return phiDD;
-        case 5: return phiDT;
-        default: return 0.0;
-    }
+    return Helmholtz_Select(sum, what);
 }
 
 }  // namespace
 
 double Pressure_Friend(double TK, double Vcm) {
-    double P = 0.0;
-    if (!(TK > 0 && Vcm > 0)) return P;
-    const double delta = VC / Vcm;
-    const double tau = TC / TK;
-    P = (R * TK / Vcm) * (1.0 + delta * AResidual_Friend(3, tau, delta));
-    return P;
+    return Helmholtz_Pressure(AResidual_Friend, R, TC, VC, TK, Vcm);
 }

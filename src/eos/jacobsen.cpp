@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "eos/helmholtz.h"
+
 namespace {
 
 const double TC = 126.193;              // K
@@ -49,50 +51,25 @@ static const BankTerm kBank[28] = {
     {91, -0.0105447491, 4, 18, 4, 1},
 };
 
-// der: 0 phi_r, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, 4 d2/ddelta2,
-// 5 d2/ddelta dtau; any other value gives 0.
+// der: the selector of Helmholtz_Select.
 double Real_Jacobsen(int der, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
-    double phi = 0, phiT = 0, phiTT = 0, phiD = 0, phiDD = 0, phiDT = 0;
+    HelmholtzSums sum;
     for (const BankTerm& b : kBank) {
-        const double X = std::pow(tau, b.t);
-        const double Xt = b.t * std::pow(tau, b.t - 1);
-        const double Xtt = b.t * (b.t - 1) * std::pow(tau, b.t - 2);
-        const double Y = std::pow(delta, b.d);
-        const double Yd = b.d * std::pow(delta, b.d - 1);
-        const double Ydd = b.d * (b.d - 1) * std::pow(delta, b.d - 2);
-        double E = 1.0, Ed = 0.0, Edd = 0.0;
+        TermFactor E = {1.0, 0.0, 0.0};
         if (b.g != 0.0) {
-            E = std::exp(-b.g * std::pow(delta, b.l));
-            Ed = -b.g * b.l * std::pow(delta, b.l - 1) * E;
-            Edd = -b.g * b.l * (b.l - 1) * std::pow(delta, b.l - 2) * E -
-                  b.g * b.l * std::pow(delta, b.l - 1) * Ed;
+            E.f = std::exp(-b.g * std::pow(delta, b.l));
+            E.f1 = -b.g * b.l * std::pow(delta, b.l - 1) * E.f;
+            E.f2 = -b.g * b.l * (b.l - 1) * std::pow(delta, b.l - 2) * E.f -
+                   b.g * b.l * std::pow(delta, b.l - 1) * E.f1;
         }
-        phi += b.n * X * Y * E;
-        phiT += b.n * Xt * Y * E;
-        phiTT += b.n * Xtt * Y * E;
-        phiD += b.n * X * (Yd * E + Y * Ed);
-        phiDD += b.n * X * (Ydd * E + 2 * Yd * Ed + Y * Edd);
-        phiDT += b.n * Xt * (Yd * E + Y * Ed);
+        Add_Product_Term(sum, b.n, Power_Factor(tau, b.t), Power_Factor(delta, b.d), E);
     }
-    switch (der) {
-        case 0: return phi;
-        case 1: return phiT;
-        case 2: return phiTT;
-        case 3: return phiD;
-        case 4: return phiDD;
-        case 5: return phiDT;
-        default: return 0.0;
-    }
+    return Helmholtz_Select(sum, der);
 }
 
 }  // namespace
 
 double Pressure_Jacobsen(double TK, double Vcm) {
-    double P = 0.0;
-    if (!(TK > 0 && Vcm > 0)) return P;
-    const double delta = VC / Vcm;
-    const double tau = TC / TK;
-    P = (Rjac * TK / Vcm) * (1.0 + delta * Real_Jacobsen(3, tau, delta));
-    return P;
+    return Helmholtz_Pressure(Real_Jacobsen, Rjac, TC, VC, TK, Vcm);
 }

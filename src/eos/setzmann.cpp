@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "eos/helmholtz.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -14,119 +15,98 @@ const double R = 8.31451;   // J/(mol K)
 // 1/162.66: the critical density 162.66 kg/m3 as a volume per gram
 const double RHOC_INV = 0.006147792942333702;
 
-static const double n[40] = {
-    0.04367901028,    0.6709236199,     -1.765577859,    0.8582330241,
-    -1.206513052,     0.512046722,      -0.0004000010791, -0.01247842423,
-    0.03100269701,    0.001754748522,   -3.171921605e-06, -2.24034684e-06,
-    2.947056156e-07,                                          // 1 to 13
-    0.1830487909,     0.1511883679,     -0.4289363877,   0.06894002446,
-    -0.01408313996,   -0.0306305483,    -0.02969906708,  -0.01932040831,
-    -0.1105739959,    0.09952548995,    0.008548437825,  -0.06150555662,
-    -0.04291792423,   -0.0181320729,    0.0344590476,    -0.00238591945,
-    -0.01159094939,   0.06641693602,    -0.0237154959,   -0.03961624905,
-    -0.01387292044,   0.03389489599,    -0.002927378753,          // 14 to 36
-    9.324799946e-05,  -6.287171518,     12.71069467,     -6.423953466,  // 37 to 40
+// Terms 1 to 13: n delta^d tau^t; terms 14 to 36 carry exp(-delta^c).
+static const ResidualTerm kTerms[36] = {
+    {0.04367901028, 1, -0.5, 0},        // 1
+    {0.6709236199, 1, 0.5, 0},          // 2
+    {-1.765577859, 1, 1, 0},            // 3
+    {0.8582330241, 2, 0.5, 0},          // 4
+    {-1.206513052, 2, 1, 0},            // 5
+    {0.512046722, 2, 1.5, 0},           // 6
+    {-0.0004000010791, 2, 4.5, 0},      // 7
+    {-0.01247842423, 3, 0, 0},          // 8
+    {0.03100269701, 4, 1, 0},           // 9
+    {0.001754748522, 4, 3, 0},          // 10
+    {-3.171921605e-06, 8, 1, 0},        // 11
+    {-2.24034684e-06, 9, 3, 0},         // 12
+    {2.947056156e-07, 10, 3, 0},        // 13
+    {0.1830487909, 1, 0, 1},            // 14
+    {0.1511883679, 1, 1, 1},            // 15
+    {-0.4289363877, 1, 2, 1},           // 16
+    {0.06894002446, 2, 0, 1},           // 17
+    {-0.01408313996, 4, 0, 1},          // 18
+    {-0.0306305483, 5, 2, 1},           // 19
+    {-0.02969906708, 6, 2, 1},          // 20
+    {-0.01932040831, 1, 5, 2},          // 21
+    {-0.1105739959, 2, 5, 2},           // 22
+    {0.09952548995, 3, 5, 2},           // 23
+    {0.008548437825, 4, 2, 2},          // 24
+    {-0.06150555662, 4, 4, 2},          // 25
+    {-0.04291792423, 3, 12, 3},         // 26
+    {-0.0181320729, 5, 8, 3},           // 27
+    {0.0344590476, 5, 10, 3},           // 28
+    {-0.00238591945, 8, 10, 3},         // 29
+    {-0.01159094939, 2, 10, 4},         // 30
+    {0.06641693602, 3, 14, 4},          // 31
+    {-0.0237154959, 4, 12, 4},          // 32
+    {-0.03961624905, 4, 18, 4},         // 33
+    {-0.01387292044, 4, 22, 4},         // 34
+    {0.03389489599, 5, 18, 4},          // 35
+    {-0.002927378753, 6, 14, 4},        // 36
 };
-static const double d[40] = {
-    1, 1, 1, 2, 2, 2, 2, 3, 4, 4, 8, 9, 10,                    // 1 to 13
-    1, 1, 1, 2, 4, 5, 6,                                       // 14 to 20
-    1, 2, 3, 4, 4,                                             // 21 to 25
-    3, 5, 5, 8,                                                // 26 to 29
-    2, 3, 4, 4, 4, 5, 6,                                       // 30 to 36
-    2, 0, 0, 0,                                                // 37 to 40
+// Gaussian terms 37 to 40: n, d, t, alpha, beta, gamma, epsilon; 38 to 40
+// share their factor and nearly cancel near tau = 1.11.
+static const GaussianTerm kGauss[4] = {
+    {9.324799946e-05, 2, 2, 20, 200, 1.07, 1},      // 37
+    {-6.287171518, 0, 0, 40, 250, 1.11, 1},         // 38
+    {12.71069467, 0, 1, 40, 250, 1.11, 1},          // 39
+    {-6.423953466, 0, 2, 40, 250, 1.11, 1},         // 40
 };
-static const double t[40] = {
-    -0.5, 0.5, 1, 0.5, 1, 1.5, 4.5, 0, 1, 3, 1, 3, 3,          // 1 to 13
-    0, 1, 2, 0, 0, 2, 2,                                       // 14 to 20
-    5, 5, 5, 2, 4,                                             // 21 to 25
-    12, 8, 10, 10,                                             // 26 to 29
-    10, 14, 12, 18, 22, 18, 14,                                // 30 to 36
-    2, 0, 1, 2,                                                // 37 to 40
-};
-// terms 14 to 36, indexed by i - 14
-static const double c[23] = {
-    1, 1, 1, 1, 1, 1, 1,                                       // 14 to 20
-    2, 2, 2, 2, 2,                                             // 21 to 25
-    3, 3, 3, 3,                                                // 26 to 29
-    4, 4, 4, 4, 4, 4, 4,                                       // 30 to 36
-};
-// Gaussian terms 37 to 40, indexed by i - 37; 38 to 40 share their factor
-// and nearly cancel near tau = 1.11.
-static const double alpha[4] = {20, 40, 40, 40};
-static const double beta[4] = {200, 250, 250, 250};
-static const double gamma[4] = {1.07, 1.11, 1.11, 1.11};
-static const double epsilon[4] = {1, 1, 1, 1};
 
-// what: 0 phi_r, 1 d/dtau, 2 d2/dtau2, 3 d/ddelta, 4 d2/ddelta2,
-// 5 d2/ddelta dtau; any other value gives 0.
+// what: the selector of Helmholtz_Select.
 double AResidual_Setzmann(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
-    double phi = 0, phiT = 0, phiTT = 0, phiD = 0, phiDD = 0, phiDT = 0;
+    HelmholtzSums sum;
 
     // With a zero exponent the derivative of that power is 0, whatever
     // the negative power it multiplies.
     for (int i = 0; i < 13; ++i) {
-        const double v = n[i] * std::pow(delta, d[i]) * std::pow(tau, t[i]);
-        const double fd = d[i] / delta;  // d ln(term)/d delta
-        const double ft = t[i] / tau;    // d ln(term)/d tau
-        phi += v;
-        phiT += v * ft;
-        phiTT += v * t[i] * (t[i] - 1) / (tau * tau);
-        phiD += v * fd;
-        phiDD += v * d[i] * (d[i] - 1) / (delta * delta);
-        phiDT += v * fd * ft;
+        const ResidualTerm& k = kTerms[i];
+        const double v = k.n * std::pow(delta, k.d) * std::pow(tau, k.t);
+        const double fd = k.d / delta;  // d ln(term)/d delta
+        const double ft = k.t / tau;    // d ln(term)/d tau
+        sum.phi += v;
+        sum.phiT += v * ft;
+        sum.phiTT += v * k.t * (k.t - 1) / (tau * tau);
+        sum.phiD += v * fd;
+        sum.phiDD += v * k.d * (k.d - 1) / (delta * delta);
+        sum.phiDT += v * fd * ft;
     }
 
     for (int i = 13; i < 36; ++i) {
-        const double ci = c[i - 13];
+        const ResidualTerm& k = kTerms[i];
+        const double ci = k.c;
         const double dc = std::pow(delta, ci);
-        const double v = n[i] * std::pow(delta, d[i]) * std::pow(tau, t[i]) *
+        const double v = k.n * std::pow(delta, k.d) * std::pow(tau, k.t) *
                          std::exp(-dc);
-        const double q = d[i] - ci * dc;  // delta * d ln(term)/d delta
-        const double ft = t[i] / tau;
-        phi += v;
-        phiT += v * ft;
-        phiTT += v * t[i] * (t[i] - 1) / (tau * tau);
-        phiD += v * q / delta;
-        phiDD += v * (q * (q - 1) - ci * ci * dc) / (delta * delta);
-        phiDT += v * ft * q / delta;
+        const double q = k.d - ci * dc;  // delta * d ln(term)/d delta
+        const double ft = k.t / tau;
+        sum.phi += v;
+        sum.phiT += v * ft;
+        sum.phiTT += v * k.t * (k.t - 1) / (tau * tau);
+        sum.phiD += v * q / delta;
+        sum.phiDD += v * (q * (q - 1) - ci * ci * dc) / (delta * delta);
+        sum.phiDT += v * ft * q / delta;
     }
 
-    for (int i = 36; i < 40; ++i) {
-        const int j = i - 36;
-        const double dd = delta - epsilon[j];
-        const double dt = tau - gamma[j];
-        const double psi = std::exp(-alpha[j] * dd * dd - beta[j] * dt * dt);
-        const double v = n[i] * std::pow(delta, d[i]) * std::pow(tau, t[i]) * psi;
-        const double fd = d[i] / delta - 2 * alpha[j] * dd;
-        const double ft = t[i] / tau - 2 * beta[j] * dt;
-        phi += v;
-        phiT += v * ft;
-        phiTT += v * (ft * ft - t[i] / (tau * tau) - 2 * beta[j]);
-        phiD += v * fd;
-        phiDD += v * (fd * fd - d[i] / (delta * delta) - 2 * alpha[j]);
-        phiDT += v * fd * ft;
-    }
+    Add_Gaussian_Terms(sum, kGauss, 4, tau, delta);
 
-    switch (what) {
-        case 0: return phi;
-        case 1: return phiT;
-        case 2: return phiTT;
-        case 3: return phiD;
-        case 4: return phiDD;
-        case 5: return phiDT;
-        default: return 0.0;
-    }
+    return Helmholtz_Select(sum, what);
 }
 
 }  // namespace
 
 double Pressure_Setzmann(double TK, double Vcm) {
-    double P = 0.0;
     const double Vc = (1000.0 * CH4.Mole_Weight) * RHOC_INV;
-    if (!(TK > 0 && Vcm > 0)) return P;
-    const double delta = Vc / Vcm;
-    const double tau = TC / TK;
-    P = (R * TK / Vcm) * (1.0 + delta * AResidual_Setzmann(3, tau, delta));
-    return P;
+    return Helmholtz_Pressure(AResidual_Setzmann, R, TC, Vc, TK, Vcm);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eos/jacobsen.h"
+#include "helmholtz_checks.h"
 
 // The residual function is private to the model's source; compile it here
 // once more, in a namespace of its own, to reach it.
@@ -47,50 +48,24 @@ TEST(JacobsenPressure, AgreesWithTheModernNitrogenEquation) {
 }
 
 TEST(JacobsenPressure, NonPositiveOrNanInputsGiveZero) {
-    EXPECT_EQ(Pressure_Jacobsen(0.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Jacobsen(-5.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Jacobsen(300.0, 0.0), 0.0);
-    EXPECT_EQ(Pressure_Jacobsen(300.0, -100.0), 0.0);
-    EXPECT_EQ(Pressure_Jacobsen(std::nan(""), 100.0), 0.0);
-    EXPECT_EQ(Pressure_Jacobsen(300.0, std::nan("")), 0.0);
+    helmholtz_checks::Expect_Zero_Pressure_Outside_Domain(Pressure_Jacobsen);
 }
 
 TEST(JacobsenResidual, GuardsAndUnknownSelectors) {
-    EXPECT_EQ(jacobsen_src::Real_Jacobsen(6, 1.0, 1.0), 0.0);
-    EXPECT_EQ(jacobsen_src::Real_Jacobsen(-1, 1.0, 1.0), 0.0);
-    for (int der = 0; der <= 5; ++der) {
-        EXPECT_EQ(jacobsen_src::Real_Jacobsen(der, 0.0, 1.0), 0.0) << der;
-        EXPECT_EQ(jacobsen_src::Real_Jacobsen(der, 1.0, 0.0), 0.0) << der;
-        EXPECT_EQ(jacobsen_src::Real_Jacobsen(der, -1.0, 1.0), 0.0) << der;
-        EXPECT_EQ(jacobsen_src::Real_Jacobsen(der, std::nan(""), 1.0), 0.0) << der;
-    }
+    helmholtz_checks::Expect_Residual_Guards(jacobsen_src::Real_Jacobsen, 1.0, 1.0);
 }
 
 // First derivatives against central differences of phi_r, second derivatives
 // against central differences of the first ones.
 TEST(JacobsenResidual, DerivativesMatchFiniteDifferences) {
-    auto f = [](int w, double t, double d) { return jacobsen_src::Real_Jacobsen(w, t, d); };
-    struct State {
-        double tau, delta;
-    };
-    const State states[] = {
+    const helmholtz_checks::State states[] = {
         {1.0, 1.0},      // critical point
         {0.421, 0.089},  // 300 K, 1000 cm3/mol
         {0.631, 0.895},  // 200 K, 100 cm3/mol
         {1.262, 2.237},  // liquid, 100 K and 40 cm3/mol
     };
-    const double h = 1e-6;
-    for (const State& s : states) {
-        SCOPED_TRACE(testing::Message() << "tau " << s.tau << " delta " << s.delta);
-        const double t = s.tau, d = s.delta;
-        auto near = [](double a, double fd) { EXPECT_NEAR(a, fd, 1e-6 * (1 + std::fabs(a))); };
-        near(f(1, t, d), (f(0, t + h, d) - f(0, t - h, d)) / (2 * h));
-        near(f(3, t, d), (f(0, t, d + h) - f(0, t, d - h)) / (2 * h));
-        near(f(2, t, d), (f(1, t + h, d) - f(1, t - h, d)) / (2 * h));
-        near(f(4, t, d), (f(3, t, d + h) - f(3, t, d - h)) / (2 * h));
-        near(f(5, t, d), (f(3, t + h, d) - f(3, t - h, d)) / (2 * h));
-        near(f(5, t, d), (f(1, t, d + h) - f(1, t, d - h)) / (2 * h));
-    }
+    helmholtz_checks::Expect_Derivatives_Match_Finite_Differences(
+        jacobsen_src::Real_Jacobsen, states);
 }
 
 }  // namespace

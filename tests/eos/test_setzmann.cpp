@@ -4,6 +4,7 @@
 
 #include "eos/setzmann.h"
 #include "globals/numdef.h"
+#include "helmholtz_checks.h"
 
 // The residual function is private to the model's source; compile it here
 // once more, in a namespace of its own, to reach it.
@@ -37,53 +38,25 @@ TEST(SetzmannPressure, KnownStates) {
 }
 
 TEST(SetzmannPressure, NonPositiveOrNanInputsGiveZero) {
-    EXPECT_EQ(Pressure_Setzmann(0.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Setzmann(-5.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Setzmann(300.0, 0.0), 0.0);
-    EXPECT_EQ(Pressure_Setzmann(300.0, -100.0), 0.0);
-    EXPECT_EQ(Pressure_Setzmann(std::nan(""), 100.0), 0.0);
-    EXPECT_EQ(Pressure_Setzmann(300.0, std::nan("")), 0.0);
+    helmholtz_checks::Expect_Zero_Pressure_Outside_Domain(Pressure_Setzmann);
 }
 
 TEST(SetzmannResidual, GuardsAndUnknownSelectors) {
-    EXPECT_EQ(setzmann_src::AResidual_Setzmann(6, 1.0, 1.0), 0.0);
-    EXPECT_EQ(setzmann_src::AResidual_Setzmann(-1, 1.0, 1.0), 0.0);
-    for (int what = 0; what <= 5; ++what) {
-        EXPECT_EQ(setzmann_src::AResidual_Setzmann(what, 0.0, 1.0), 0.0) << what;
-        EXPECT_EQ(setzmann_src::AResidual_Setzmann(what, 1.0, 0.0), 0.0) << what;
-        EXPECT_EQ(setzmann_src::AResidual_Setzmann(what, 1.0, -2.0), 0.0) << what;
-        EXPECT_EQ(setzmann_src::AResidual_Setzmann(what, 1.0, std::nan("")), 0.0) << what;
-    }
+    helmholtz_checks::Expect_Residual_Guards(setzmann_src::AResidual_Setzmann, 1.0, 1.0);
 }
 
 // First derivatives against central differences of phi_r, second derivatives
 // against central differences of the first ones.
 TEST(SetzmannResidual, DerivativesMatchFiniteDifferences) {
-    auto f = [](int w, double t, double d) {
-        return setzmann_src::AResidual_Setzmann(w, t, d);
-    };
-    struct State {
-        double tau, delta;
-    };
-    const State states[] = {
+    const helmholtz_checks::State states[] = {
         {0.635, 0.986},  // 300 K, 100 cm3/mol
         {1.27, 2.47},    // liquid, 150 K and 40 cm3/mol
         {1.0, 1.0},      // critical point
         {1.11, 1.05},    // where terms 38 to 40 nearly cancel
         {0.476, 0.049},  // dilute gas
     };
-    const double h = 1e-6;
-    for (const State& s : states) {
-        SCOPED_TRACE(testing::Message() << "tau " << s.tau << " delta " << s.delta);
-        const double t = s.tau, d = s.delta;
-        auto near = [](double a, double fd) { EXPECT_NEAR(a, fd, 1e-6 * (1 + std::fabs(a))); };
-        near(f(1, t, d), (f(0, t + h, d) - f(0, t - h, d)) / (2 * h));
-        near(f(3, t, d), (f(0, t, d + h) - f(0, t, d - h)) / (2 * h));
-        near(f(2, t, d), (f(1, t + h, d) - f(1, t - h, d)) / (2 * h));
-        near(f(4, t, d), (f(3, t, d + h) - f(3, t, d - h)) / (2 * h));
-        near(f(5, t, d), (f(3, t + h, d) - f(3, t - h, d)) / (2 * h));
-        near(f(5, t, d), (f(1, t, d + h) - f(1, t, d - h)) / (2 * h));
-    }
+    helmholtz_checks::Expect_Derivatives_Match_Finite_Differences(
+        setzmann_src::AResidual_Setzmann, states);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "eos/span.h"
 #include "globals/numdef.h"
+#include "helmholtz_checks.h"
 
 // The residual function is private to the model's source; compile it here
 // once more, in a namespace of its own, to reach it.
@@ -51,33 +52,17 @@ TEST(SpanPressure, FiniteAtTheCriticalPoint) {
 }
 
 TEST(SpanPressure, NonPositiveOrNanInputsGiveZero) {
-    EXPECT_EQ(Pressure_Span(0.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Span(300.0, 0.0), 0.0);
-    EXPECT_EQ(Pressure_Span(-5.0, 100.0), 0.0);
-    EXPECT_EQ(Pressure_Span(300.0, -100.0), 0.0);
-    EXPECT_EQ(Pressure_Span(std::nan(""), 100.0), 0.0);
-    EXPECT_EQ(Pressure_Span(300.0, std::nan("")), 0.0);
+    helmholtz_checks::Expect_Zero_Pressure_Outside_Domain(Pressure_Span);
 }
 
 TEST(SpanResidual, GuardsAndUnknownSelectors) {
-    EXPECT_EQ(span_src::AResidual_Span(6, 1.2, 0.5), 0.0);
-    EXPECT_EQ(span_src::AResidual_Span(-1, 1.2, 0.5), 0.0);
-    for (int what = 0; what <= 5; ++what) {
-        EXPECT_EQ(span_src::AResidual_Span(what, 0.0, 0.5), 0.0) << what;
-        EXPECT_EQ(span_src::AResidual_Span(what, 1.2, 0.0), 0.0) << what;
-        EXPECT_EQ(span_src::AResidual_Span(what, -1.0, 0.5), 0.0) << what;
-        EXPECT_EQ(span_src::AResidual_Span(what, std::nan(""), 0.5), 0.0) << what;
-    }
+    helmholtz_checks::Expect_Residual_Guards(span_src::AResidual_Span, 1.2, 0.5);
 }
 
 // First derivatives against central differences of phi_r, second derivatives
 // against central differences of the first ones.
 TEST(SpanResidual, DerivativesMatchFiniteDifferences) {
-    auto f = [](int w, double t, double d) { return span_src::AResidual_Span(w, t, d); };
-    struct State {
-        double tau, delta;
-    };
-    const State states[] = {
+    const helmholtz_checks::State states[] = {
         {1.2, 0.5},        // gas
         {0.608, 2.35},     // dense supercritical fluid
         {1.037, 1.7},      // liquid
@@ -87,18 +72,8 @@ TEST(SpanResidual, DerivativesMatchFiniteDifferences) {
         {1.02, 0.9995},    // just below it
         {1.0005, 0.999},   // near the critical point on both axes
     };
-    const double h = 1e-6;
-    for (const State& s : states) {
-        SCOPED_TRACE(testing::Message() << "tau " << s.tau << " delta " << s.delta);
-        const double t = s.tau, d = s.delta;
-        auto near = [](double a, double fd) { EXPECT_NEAR(a, fd, 1e-6 * (1 + std::fabs(a))); };
-        near(f(1, t, d), (f(0, t + h, d) - f(0, t - h, d)) / (2 * h));
-        near(f(3, t, d), (f(0, t, d + h) - f(0, t, d - h)) / (2 * h));
-        near(f(2, t, d), (f(1, t + h, d) - f(1, t - h, d)) / (2 * h));
-        near(f(4, t, d), (f(3, t, d + h) - f(3, t, d - h)) / (2 * h));
-        near(f(5, t, d), (f(3, t + h, d) - f(3, t - h, d)) / (2 * h));
-        near(f(5, t, d), (f(1, t, d + h) - f(1, t, d - h)) / (2 * h));
-    }
+    helmholtz_checks::Expect_Derivatives_Match_Finite_Differences(
+        span_src::AResidual_Span, states);
 }
 
 }  // namespace
