@@ -78,9 +78,14 @@ void Salinity() {
             s.Molality = m;
             s.Weight = 100.0 * m * M / (m * M + 1000.0);
         } else {
-            // A mass% of 100 gives an infinite molality; it is carried on as
-            // typed, without a message.
-            const double W = Ask_Number(Mass_Prompts[k]);
+            // A salt of 100 mass% or more leaves no water: its molality would
+            // be infinite (or negative), and the fractions of the solution
+            // derived from it not a number. Such a value is asked again.
+            double W = Ask_Number(Mass_Prompts[k]);
+            while (!(W < 100.0)) {
+                std::cout << "\n\tERROR: mass% must be below 100\n";
+                W = Ask_Number(Mass_Prompts[k]);
+            }
             s.Weight = W;
             s.Molality = 1000.0 * W / ((100.0 - W) * M);
         }

@@ -5,6 +5,7 @@
 // M(H2O) 18.01528, M(NaCl) 58.442468, M(KCl) 74.551, M(CaCl2) 111.0034.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -162,6 +163,20 @@ TEST_F(Composition, MassPercentGivesMolality) {
     EXPECT_NEAR(KCl.Molality, 1.490404033629, 1e-9);
     EXPECT_EQ(dorvac::molal[1], KCl.Molality);
     EXPECT_EQ(NaCl.Molality, 0.0);
+}
+
+// A mass% of 100 or more would leave no water (an infinite molality and
+// fractions that are not a number): it is refused and asked again.
+TEST_F(Composition, MassPercentOfHundredIsAskedAgain) {
+    const std::string out = Run(dorvac::Stage_Composition, "3 2  100 150 20 0 0 0\n");
+    const std::string error = "\n\tERROR: mass% must be below 100\n";
+    EXPECT_TRUE(Has(out, Prompt + "\n\tMass% NaCl = " + error + "\n\tMass% NaCl = " + error +
+                             "\n\tMass% NaCl = \tMass% KCl = "));
+    EXPECT_EQ(NaCl.Weight, 20.0);
+    // 1000 x 20 / (80 x 58.442468)
+    EXPECT_NEAR(NaCl.Molality, 4.277711201382, 1e-9);
+    for (double y : dorvac::yion) EXPECT_FALSE(std::isnan(y));
+    EXPECT_GT(dorvac::ygas[0], 0.0);
 }
 
 // Out-of-range answers print the error line and the menu again; a token that
