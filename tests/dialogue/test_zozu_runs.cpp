@@ -61,6 +61,14 @@ double After(const std::string& text, const std::string& label) {
     return std::stod(text.substr(p + label.size()));
 }
 
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t p = text.find(part); p != std::string::npos;
+         p = text.find(part, p + part.size()))
+        n++;
+    return n;
+}
+
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -206,6 +214,57 @@ TEST(ZozuRun, WaterAndSaltWithAnEmpiricalModel) {
     EXPECT_NEAR(na, cl, 1e-6);
     EXPECT_TRUE(Has(f, "\n 1. liquid rim aqueous solution 80.000000 vol.%"
                        "\n 2. vapour-like gas mixture 20.000000 vol.%"));
+}
+
+TEST(ZozuRun, WaterAndCarbonDioxideFromVolumeFraction) {
+    // H2O-CO2; CO2 homogenises into the liquid at 25 C (6.4342 MPa, 710.5
+    // kg/m3), so at 20 C it splits into saturated liquid (773.39 kg/m3) and
+    // vapour (194.20 kg/m3) at 5.7291 MPa: 10.85 % vapour by the lever rule,
+    // of the 60 vol.% left beside 40 vol.% aqueous liquid.
+    const RunResult run = Zozu("1 3 3 25 2 40 h2oco2.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Has(run.out, "\n\tx(CO2) = 1.0\n\nPartial density of non-aqueous "
+                             "phase is obtained from:\n"));
+    EXPECT_TRUE(Has(run.out, "\n\tH2O (+ Gases according to Henry's law)\n"
+                             "\nHenry's Law:\n\n\tCO2  : Carroll et al. (1991), "
+                             "Carroll & Mather (1992)\n"));
+    EXPECT_NEAR(After(run.out, "\n\tP (MPa) = "), 5.7291, 5.7e-3);
+    const std::string warning =
+        "\n" + std::string(76, '*') +
+        "\n WARNING!\n Accurate equations of state are not available for "
+        "H2O-Gas-Salt systems.\n Volume % of the aqueous liquid phase wetting "
+        "the inclusion wall has to be\n introduced for bulk fluid calculation!\n" +
+        std::string(76, '*');
+    EXPECT_TRUE(Has(run.out, warning));
+
+    const std::string f = run.File("h2oco2.txt");
+    EXPECT_NEAR(After(f, "\n\nInternal pressure : "), 5.7291, 5.7e-3);
+    EXPECT_TRUE(Has(f, "\n 1. liquid rim aqueous solution 40.000000 vol.%"
+                       "\n 2. liquid-like gas mixture "));
+    EXPECT_NEAR(After(f, "\n 2. liquid-like gas mixture "), 60 * (1 - 0.1085), 0.1);
+    EXPECT_NEAR(After(f, "\n 3. vapour-like gas mixture "), 60 * 0.1085, 0.1);
+    // Both gas phases at 20 C cite the saturation curve of homogenisation.
+    EXPECT_EQ(Count(f, "\n\nEquation of state: Duschek et al. (1990)"), 3);
+    EXPECT_NEAR(After(f, "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of "
+                         "state: Duschek et al. (1990)\n\nVm (cc/mol)\t"),
+                44.0098 / 0.77339, 0.06);
+    EXPECT_NEAR(After(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of "
+                         "state: Duschek et al. (1990)\n\nVm (cc/mol)\t"),
+                44.0098 / 0.19420, 0.3);
+    EXPECT_NEAR(After(f, "\nPh (MPa)\t"), 6.4342, 6.4e-3);
+    EXPECT_NEAR(After(f, "\nDh (g/cc)\t"), 0.7105, 1e-3);
+    EXPECT_TRUE(Has(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state "
+                       "for volumetric properties: Duan et al. (1992)\nHenry "
+                       "constant CO2: Carroll et al. (1991), Carroll & Mather "
+                       "(1992)\n\nVm (cc/mol)\t"));
+    EXPECT_FALSE(Has(f, "Total homogenisation conditions"));
+    EXPECT_FALSE(Has(f, "ICE MELTING"));
+    // Bulk of water and CO2 only.
+    const std::string bulk = f.substr(0, f.find(u75, f.find("ZOZU FLUID")));
+    const double h2o = After(bulk, "\n\namount-of-substance fractions\nH2O\t\t");
+    const double co2 = After(bulk, "\nCO2\t\t");
+    EXPECT_GT(co2, 0.0);
+    EXPECT_NEAR(h2o + co2, 1.0, 2e-6);
 }
 
 TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
