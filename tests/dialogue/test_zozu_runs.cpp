@@ -267,6 +267,41 @@ TEST(ZozuRun, WaterAndCarbonDioxideFromVolumeFraction) {
     EXPECT_NEAR(h2o + co2, 1.0, 2e-6);
 }
 
+TEST(ZozuRun, GasMixtureBubblePointWithPengRobinson) {
+    // CO2-CH4 0.9/0.1 homogenising into the liquid at 10 C: the solver finds
+    // the bubble pressure (answered n to its restart question). Methane
+    // raises it above the vapour pressure of pure CO2 there (4.50 MPa).
+    const RunResult run = Zozu("1 7 0.9 0.1 3 10 2 5 n mix.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t menu = run.out.find("\t\t\t\t\t\t\tChoose number : ");
+    const std::size_t restart =
+        run.out.find("Do you want to change the numerical approximation? (y/n) ");
+    const std::size_t summary = run.out.find("\nGas mixture calculations:\n");
+    ASSERT_NE(restart, std::string::npos);
+    EXPECT_LT(menu, restart);
+    EXPECT_LT(restart, summary);
+    const double ph = After(run.out, "\n\tHomogenisation pressure = ");
+    EXPECT_GT(ph, 4.6);
+    EXPECT_LT(ph, 10.0);
+    EXPECT_TRUE(Has(run.out, "\nGas mixture:\n\n\tTotal homogenisation at 283.15 K "
+                             "(10 \xB0" "C)\n\tMolar Volume = "));
+
+    const std::string f = run.File("mix.txt");
+    // Th 283.15 K lies below 20 C: one liquid-like phase, the model kept.
+    EXPECT_TRUE(Has(f, "\n 1. liquid-like gas mixture 100.000000 vol.%\n\n" + u75 +
+                       "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of "
+                       "state: Peng & Robinson (1976)"));
+    EXPECT_TRUE(Has(f, "\nHOMOGENISATION CONDITIONS OF NON-AQUEOUS PHASES\n\n"
+                       "Equation of state: Peng & Robinson (1976)\n\nTh (K)\t\t"
+                       "283.150000 (10.000000 \xB0" "C)"));
+    EXPECT_NEAR(After(f, "\nPh (MPa)\t"), ph, 5e-6 * ph);
+    const double vh = After(f, "\nVh (cc/mol)\t");
+    EXPECT_NEAR(After(f, "\n\nVm (cc/mol)\t"), vh, 1e-9);
+    EXPECT_NEAR(After(f, "\nDh (g/cc)\t"),
+                (0.9 * 44.0098 + 0.1 * 16.04276) / vh, 1e-6);
+    EXPECT_EQ(Count(f, "\nCO2\t\t0.900000\nCH4\t\t0.100000"), 3);
+}
+
 TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
     const RunResult run = Zozu("2 n n n n n n n n n n n n n n n 2 50 none.txt");
     ASSERT_EQ(run.status, 0) << run.err;
