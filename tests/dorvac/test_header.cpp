@@ -173,7 +173,7 @@ TEST_F(Header, HostMineralLines) {
         {22, "\nHost Mineral : clino-Enstatite"}, {23, "\nHost Mineral : ortho-Enstatite"},
         {47, "\nHost Mineral : K-Feldspar"},     {57, "\nHost Mineral : Sphene (Titanite"},
         {15, "\nHost Mineral : Cordierite"},     {60, "\nHost Mineral : Tremolite"},
-        {2, ""}, {53 + 100, ""}, {-1, ""}};
+        {2, ""}, {153, ""}, {-1, ""}};
     for (const auto& r : rows) {
         SetUp();
         dorvac::EoS = 26;

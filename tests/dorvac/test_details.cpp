@@ -1,0 +1,227 @@
+// Reference blocks and the continue question: the layout of a block, the
+// homogenisation steps of codes 9 and 68 (molar volume and density of the
+// Zhang & Frantz fluid), and how the one-character answer is read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "dorvac/dorvac.h"
+#include "globals/numdef.h"
+#include "h2o_salt/zhang.h"
+#include "isochore_console.h"
+
+namespace {
+
+class Details : public ::testing::Test {
+protected:
+    void SetUp() override { dorvac::Reset_State(); }
+};
+
+const std::string Head = "\nDetails Reference:\n";
+const std::string Question =
+    "\n\nWould you like to CONTINUE with this equation of state? (y/n) : ";
+const std::string Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = ";
+
+}  // namespace
+
+TEST_F(Details, CodeWithoutBlockGoesStraightToTheQuestion) {
+    for (int code : {5, 0, -1, 69, 11, 154}) {
+        dorvac::EoS = code;
+        StageConsole console("y");
+        dorvac::Stage_Details();
+        EXPECT_EQ(console.Output(), Head + Question) << "code " << code;
+        EXPECT_EQ(dorvac::yn, 'y');
+    }
+}
+
+TEST_F(Details, EveryServedCodeHasABlock) {
+    const int served[] = {1,  2,  3,  4,  7,  9,  10, 12, 17, 18, 22, 24, 25, 26,
+                          30, 33, 34, 36, 39, 43, 48, 53, 54, 55, 56, 60, 68};
+    for (int code : served) {
+        dorvac::Reset_State();
+        dorvac::ygas[0] = 1.0;
+        dorvac::EoS = code;
+        StageConsole console("100 y");
+        dorvac::Stage_Details();
+        const std::string out = console.Output();
+        EXPECT_EQ(out.substr(0, Head.size() + 1), Head + "\n") << "code " << code;
+        EXPECT_GE(Count(out, "\n"), 2 + 3 + 2) << "code " << code;  // at least three lines
+        EXPECT_EQ(out.substr(out.size() - Question.size()), Question) << "code " << code;
+    }
+}
+
+TEST_F(Details, BodnarAsksThAndClearsVolumeAndDensity) {
+    dorvac::EoS = 9;
+    dorvac::Vcm = 25.0;
+    dorvac::Dens = 1.1;
+    StageConsole console("100 y");
+    dorvac::Stage_Details();
+    EXPECT_EQ(console.Output(),
+              Head +
+                  "\n\tBodnar & Vityk (1994) IMA Short Course, 117-130."
+                  "\n\tKnight & Bodnar (1989) Geochim. Cosmocnim. Acta, 53:3-8."
+                  "\n\tComposition : H2O-NaCl."
+                  "\n\tLimits : 373-1073 K and 0-600 MPa, liquid-like fluids."
+                  "\n\tBased on fluid inclusion research."
+                  "\n\tIsochore construction is not based on density, but on Th (liq)." +
+                  Th_Prompt + Question);
+    EXPECT_DOUBLE_EQ(dorvac::Th, 373.15);
+    EXPECT_EQ(dorvac::Vcm, 0.0);
+    EXPECT_EQ(dorvac::Dens, 0.0);
+    EXPECT_EQ(dorvac::yn, 'y');
+}
+
+TEST_F(Details, BlockLayoutsWithContinuationAndMarginLines) {
+    const struct {
+        int code;
+        const char* block;
+    } rows[] = {
+        {43,
+         "\n\tPeng & Robinson (1976), Ind.Eng.Chem.Fundam., 15:59-64"
+         "\n\tConstant values from Gupta et al. (1980)"
+         "\nComposition : any gas-mixture"
+         "\nLimits : low pressures"},
+        {17,
+         "\n\tDuan et al. (1992a), Geochim.Cosmochim.Acta, 56:2605-2617."
+         "\n\tDuan et al. (1992b), Geochim.Cosmochim.Acta, 56:2619-2631."
+         "\n\tComposition : H2O-CO2-CH4"
+         "\n\tLimits : pure gas species 273-1273 K and 0-800 MPa"
+         "\n\t         mixtures 323-1273 K and 0-100 MPa (less accurate to 300 MPa)"
+         "\n\tDescribes both vapour- and liquid-like materials"},
+        {36,
+         "\n\tKerrick & Jacobs (1981), Am.J.Sci., 281:735-767."
+         "\n\tJacobs & Kerrick (1981), Geochim.Cosmochim.Acta, 45:607-614."
+         "\n\tComposition : H2O-CO2-CH4"
+         "\n\tLimits : pure H2O 293-1173 K and 100-890 MPa"
+         "\n\t         pure CO2 673-1073 K and 50-1500 MPa"
+         "\n\t         pure CH4 320-670 K and 5-860 MPa"},
+        {54,
+         "\n\tShmonov & Shmulovich (1974) Dokl. Ac. Sci., 217:206-209"
+         "\n\tComposition : pure CO2"
+         "\n\tLimits : 373-1273 K and 200-1000 MPa"},
+        {10,
+         "\n\tBowers & Helgeson (1983), Geochim.Cosmochim.Acta, 47:1247-1275."
+         "\n\tComposition : any gas-mixture + NaCl"
+         "\n\tLimits : 623-873 K and 50-200 MPa (extended by Trevalan, 1999)"},
+    };
+    for (const auto& r : rows) {
+        dorvac::EoS = r.code;
+        StageConsole console("y");
+        dorvac::Stage_Details();
+        EXPECT_EQ(console.Output(), Head + r.block + Question) << "code " << r.code;
+    }
+}
+
+TEST_F(Details, ZhangVolumeAndDensityCountWaterAndThreeCations) {
+    // Besides water and Na+, K+, Ca++ the fluid holds CO2 and Mg++: neither
+    // enters the fractions or the density.
+    dorvac::ygas[0] = 0.80;
+    dorvac::ygas[1] = 0.05;
+    dorvac::yion[0] = 0.04;
+    dorvac::yion[1] = 0.01;
+    dorvac::yion[2] = 0.01;
+    dorvac::yion[3] = 0.02;
+    dorvac::yion[4] = 0.07;
+    dorvac::molal[0] = 2.0;
+    dorvac::molal[1] = 0.5;
+    dorvac::molal[2] = 0.4;
+    dorvac::molal[3] = 1.0;
+    dorvac::EoS = 68;
+    StageConsole console("300 n");
+    dorvac::Stage_Details();
+
+    const double Vh = Volume_Zhang(dorvac::molal, 573.15);
+    ASSERT_GT(Vh, 0.0);
+    const double s = 0.80 + 0.04 + 0.01 + 0.01;
+    const double dens = (0.80 / s * H2O.Mole_Weight + 0.04 / s * NaCl.Mole_Weight +
+                         0.01 / s * KCl.Mole_Weight + 0.01 / s * CaCl2.Mole_Weight) /
+                        Vh;
+    EXPECT_DOUBLE_EQ(dorvac::Th, 573.15);
+    EXPECT_EQ(dorvac::Vh, Vh);
+    EXPECT_EQ(dorvac::Vcm, Vh);
+    EXPECT_NEAR(dorvac::Dens, dens, 1e-14 * dens);
+    EXPECT_NEAR(dorvac::xgas[0], 0.80 / s, 1e-15);
+    EXPECT_NEAR(dorvac::xion[0], 0.04 / s, 1e-15);
+    EXPECT_NEAR(dorvac::xion[1], 0.01 / s, 1e-15);
+    EXPECT_NEAR(dorvac::xion[2], 0.01 / s, 1e-15);
+    EXPECT_EQ(dorvac::xion[3], 0.0);
+    EXPECT_EQ(dorvac::yn, 'n');
+
+    std::ostringstream shown;
+    shown << "\n\t\tMolar Volume at homogenisation = " << dorvac::Vh << " cc/mol"
+          << "\n\t\tDensity at homogenisation = " << dorvac::Dens << " g/cc";
+    const std::string out = console.Output();
+    EXPECT_EQ(out.substr(out.size() - Question.size() - shown.str().size()),
+              shown.str() + Question);
+    EXPECT_NE(out.find("\n\tIsochore construction is based on Th values (liq)." + Th_Prompt +
+                       shown.str()),
+              std::string::npos);
+    EXPECT_NE(out.find("\n\tComposition : binary H2O-NaCl, H2O-KCl, H2O-CaCl2"
+                       "\n\t              ideal mixture for H2O-NaCl-KCl-CaCl2 fluids."),
+              std::string::npos);
+}
+
+TEST_F(Details, ZhangOutsideItsRangeShowsZeros) {
+    dorvac::ygas[0] = 0.9;
+    dorvac::yion[0] = 0.05;
+    dorvac::yion[4] = 0.05;
+    dorvac::molal[0] = 1.0;
+    dorvac::xgas[0] = 0.3;  // left by the composition stage
+    dorvac::Vcm = 20.0;
+    dorvac::Dens = 1.0;
+    dorvac::EoS = 68;
+    StageConsole console("-300 y");  // below absolute zero
+    dorvac::Stage_Details();
+    EXPECT_EQ(dorvac::Vcm, 0.0);
+    EXPECT_EQ(dorvac::Dens, 0.0);
+    EXPECT_EQ(dorvac::xgas[0], 0.3);
+    EXPECT_NE(console.Output().find("\n\t\tMolar Volume at homogenisation = 0 cc/mol"
+                                    "\n\t\tDensity at homogenisation = 0 g/cc" +
+                                    Question),
+              std::string::npos);
+}
+
+TEST_F(Details, ZhangForAFluidWithoutItsComponentsHasNoDensity) {
+    // The number 68 typed into the menu of a CO2-N2 fluid: no water and no
+    // cation, so no fractions can be formed over them.
+    dorvac::ygas[1] = 0.5;
+    dorvac::ygas[3] = 0.5;
+    dorvac::EoS = 68;
+    StageConsole console("300 y");
+    dorvac::Stage_Details();
+    EXPECT_EQ(dorvac::Vcm, dorvac::Vh);
+    EXPECT_EQ(dorvac::Dens, 0.0);
+    EXPECT_FALSE(std::isnan(dorvac::xgas[0]));
+    EXPECT_NE(console.Output().find("\n\t\tDensity at homogenisation = 0 g/cc"),
+              std::string::npos);
+}
+
+TEST_F(Details, ContinueAnswerIsOneCharacter) {
+    const struct {
+        const char* input;
+        char yn;
+        const char* rest;
+    } rows[] = {
+        {"n", 'n', ""},      {"  \n\n   n 7", 'n', "7"}, {"N", 'N', ""}, {"y", 'y', ""},
+        {"Y", 'Y', ""},      {"x", 'x', ""},          {"no", 'n', "o"}, {"yes 3", 'y', "es 3"},
+    };
+    for (const auto& r : rows) {
+        dorvac::EoS = 48;
+        StageConsole console(r.input);
+        dorvac::Stage_Details();
+        EXPECT_EQ(dorvac::yn, r.yn) << r.input;
+        EXPECT_EQ(console.Rest(), r.rest) << r.input;
+    }
+}
+
+TEST_F(Details, EndOfInputAtTheQuestionEndsTheRun) {
+    dorvac::EoS = 48;
+    EXPECT_EXIT(
+        {
+            StageConsole console("");
+            dorvac::Stage_Details();
+        },
+        ::testing::ExitedWithCode(1), "");
+}
