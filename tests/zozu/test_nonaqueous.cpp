@@ -274,6 +274,32 @@ TEST_F(NonAqueous, MixtureMenuAnswersAreModelCodes) {
     }
 }
 
+TEST_F(NonAqueous, ThieryVolumeIsRecomputedByLeeKesler) {
+    // Item 9 and the typed code 63 take the same path: the solver's Thiery
+    // et al. volume is kept in vx and replaced by the Lee & Kesler volume.
+    double first_vh = 0.0, first_vx = 0.0;
+    for (const char* item : {"9", "63"}) {
+        SetUp();
+        Gases({1, 2}, {0.9, 0.1});
+        ConsoleScript console(std::string("3 10 2 ") + item + " n");
+        Stage_NonAqueous();
+        EXPECT_EQ(EoShom, 63) << item;
+        EXPECT_GT(vx, 0.0) << item;
+        EXPECT_GT(Vh, 0.0) << item;
+        EXPECT_NE(Vh, vx) << item;
+        EXPECT_EQ(Molar_Volume[2], Vh) << item;
+        EXPECT_NEAR(Dh, (0.9 * 44.0098 + 0.1 * 16.04276) / Vh, 1e-12) << item;
+        EXPECT_EQ(Density[2], Dh) << item;
+        if (first_vh == 0.0) {
+            first_vh = Vh;
+            first_vx = vx;
+        } else {
+            EXPECT_EQ(Vh, first_vh);
+            EXPECT_EQ(vx, first_vx);
+        }
+    }
+}
+
 TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
     // Menu answer 0 names no mixture model: the solver stops at its trivial
     // first step and asks whether to restart (answered n).
