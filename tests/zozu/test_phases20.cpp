@@ -10,6 +10,7 @@
 #include "globals/numdef.h"
 #include "thermo/elecsol.h"
 #include "zozu/convert.h"
+#include "eos/lee.h"
 #include "zozu/dispatch.h"
 #include "zozu/zozu.h"
 
@@ -215,6 +216,61 @@ TEST_F(Phases20, NearlyPureGasAboveRoomTemperatureComputesNothing) {
     EXPECT_EQ(Density[7], 0.0);
     EXPECT_EQ(Fraction[8], 0.0);
     EXPECT_EQ(Fraction[7], 1.0);
+}
+
+TEST_F(Phases20, GasMixtureSplitsByTheLiquidVapourSolver) {
+    // CO2-CH4 (0.95, 0.05) homogenised at 298 K, Peng & Robinson: the
+    // solver's dialogue runs inside the stage; "n" keeps its result.
+    zozu::system = -1;
+    ygas[1] = 0.95;
+    ygas[2] = 0.05;
+    EoShom = 43;
+    Th = 298.0;
+    Ph = 6.5;
+    Vh = 80.0;
+    mode = 2;
+    const std::string out = Stage("n");
+    EXPECT_EQ(rest_, "");
+    EXPECT_NE(out.find("Do you want to change the numerical approximation? (y/n) "), std::string::npos);
+    EXPECT_EQ(EoS20, 43);
+    EXPECT_EQ(Present[7] + Present[8], 2);
+    EXPECT_GT(P20, 5.0);
+    EXPECT_LT(P20, 8.0);
+    EXPECT_EQ(Fraction[8], frac);
+    EXPECT_DOUBLE_EQ(Fraction[7], 1.0 - frac);
+    EXPECT_GT(frac, 0.0);
+    EXPECT_LT(frac, 1.0);
+    EXPECT_NEAR(Fraction[8] / Molar_Volume[8] + Fraction[7] / Molar_Volume[7], 1.0 / Vh, 1e-9);
+    EXPECT_GT(CH4.Molefraction[8], CH4.Molefraction[7]);  // methane goes to the vapour
+}
+
+TEST_F(Phases20, ThieryMixtureSplitsOnItsOwnVolumeAndTakesLeeKeslerVolumes) {
+    // The solver works on the uncorrected Thiery et al. volume vx; the two
+    // phases then get Lee & Kesler volumes from the solver's as start values.
+    zozu::system = -1;
+    ygas[1] = 0.95;
+    ygas[2] = 0.05;
+    EoShom = 63;
+    Th = 298.0;
+    Ph = 6.5;
+    Vh = 60.0;
+    vx = 100.0;
+    mode = 2;
+    Stage("n");
+    EXPECT_EQ(EoS20, 63);
+    double x[2][10];
+    for (int k = 0; k < 2; k++) {
+        Molefractions(7 + k);
+        for (int i = 0; i < 10; i++) x[k][i] = moles[i];
+    }
+    const double V7 = Volume_Fugacity(63, 7, x[0], empty, 293.15, P20);
+    const double V8 = Volume_Fugacity(63, 8, x[1], empty, 293.15, P20);
+    EXPECT_NEAR(frac / V8 + (1.0 - frac) / V7, 1.0 / vx, 1e-9);
+    EXPECT_EQ(Molar_Volume[7], Volume_Lee(V7, x[0], 293.15, P20));
+    EXPECT_EQ(Molar_Volume[8], Volume_Lee(V8, x[1], 293.15, P20));
+    EXPECT_DOUBLE_EQ(Density[7], Converted_Density(Molar_Volume[7], x[0], empty));
+    EXPECT_DOUBLE_EQ(Density[8], Converted_Density(Molar_Volume[8], x[1], empty));
+    EXPECT_EQ(Fraction[8], frac);
 }
 
 TEST_F(Phases20, WaterWithCarbonDioxide) {
