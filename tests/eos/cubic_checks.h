@@ -6,8 +6,12 @@
 // mixture with respect to n_i at fixed T, P and other amounts.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
+
+#include "globals/numdef.h"
 
 namespace cubic_checks {
 
@@ -59,16 +63,34 @@ inline double Partial_LnPhi(const NLnPhi& G, const double* n, int size, int i,
     return (G(up) - G(down)) / (2.0 * h);
 }
 
-}  // namespace cubic_checks
+// The ten gases of the component order.
+inline Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                               &H2S, &NH3, &H2,  &O2, &CO};
 
-namespace cubic_checks {
+// Reid critical temperatures (K), pressures (MPa) and acentric factors of
+// the ten gases.
+inline const double Reid_Tc[10] = {647.3, 304.2, 190.6, 126.2, 305.4,
+                                   373.2, 405.6, 33.2,  154.6, 132.9};
+inline const double Reid_Pc[10] = {22.05, 7.38, 4.6, 3.37, 4.88,
+                                   8.94,  11.28, 1.3, 5.05, 3.5};
+inline const double Reid_w[10] = {0.344, 0.225, 0.008, 0.04,  0.098,
+                                  0.1,   0.25,  -0.22, 0.021, 0.049};
+
+// Redlich-Kwong pressure (MPa) of a fluid with attraction a (MPa cm6 K^0.5
+// / mol2) and co-volume b (cm3/mol).
+inline double RK_Pressure(double a, double b, double T, double V) {
+    const double R = 8.31451;
+    return R * T / (V - b) - a / (std::sqrt(T) * V * (V + b));
+}
 
 // A cubic mixture model seen through its public functions, pressure in MPa
-// and R in MPa cm3/(mol K).
+// and R in MPa cm3/(mol K). fugacity may be left empty where a check does
+// not need it.
 struct Model {
     std::function<double(double* x, double T, double V)> pressure;
     std::function<double(int what, double* x, double T, double PMPa)> volume;
     double R;
+    std::function<void(int phase, double* x, double T, double PMPa, double V)> fugacity;
 };
 
 // ln(phi) of the fluid x (any positive scale) at T and V, from pressure alone.
@@ -89,6 +111,89 @@ inline double Partial_LnPhi_TP(const Model& m, const double* n, int i,
         return N * LnPhi_Mixture(m, y, T, V);
     };
     return Partial_LnPhi(G, n, 10, i);
+}
+
+// Sets coefficient and fugacity of the ten gases at slot phase to value.
+inline void Fill_Slot(int phase, double value) {
+    for (Gas* g : gases) g->Coefficient[phase] = g->Fugacity[phase] = value;
+}
+
+// Coefficient 1 and fugacity 0 at slot phase for gases 0 .. n-1.
+inline ::testing::AssertionResult Invalid_Slot(int phase, int n = 10) {
+    for (int i = 0; i < n; i++)
+        if (gases[i]->Coefficient[phase] != 1.0 || gases[i]->Fugacity[phase] != 0.0)
+            return ::testing::AssertionFailure()
+                   << "gas " << i << " at slot " << phase << ": coefficient "
+                   << gases[i]->Coefficient[phase] << ", fugacity "
+                   << gases[i]->Fugacity[phase];
+    return ::testing::AssertionSuccess();
+}
+
+// An all-zero composition is not normalised: a = b = 0, so the pressure is
+// R T/V, and every gas gets the invalid fugacity state.
+inline void Check_All_Zero_Composition(const Model& m) {
+    double zero[10] = {0};
+    EXPECT_DOUBLE_EQ(m.pressure(zero, 300.0, 1000.0), m.R * 300.0 / 1000.0);
+    Fill_Slot(2, 7.0);
+    m.fugacity(2, zero, 300.0, 1.0, 1000.0);
+    EXPECT_TRUE(Invalid_Slot(2));
+}
+
+// Amounts raw and their normalised fractions half give the same pressure,
+// volume and fugacities at T, P (and V for the pressure); raw is kept.
+inline void Check_Copy_Is_Normalised(const Model& m, double* raw, double* half,
+                                     double T, double P, double V) {
+    double kept[10];
+    for (int k = 0; k < 10; k++) kept[k] = raw[k];
+    const double Vraw = m.volume(2, raw, T, P);
+    EXPECT_EQ(Vraw, m.volume(2, half, T, P));
+    EXPECT_EQ(m.pressure(raw, T, V), m.pressure(half, T, V));
+    m.fugacity(1, raw, T, P, Vraw);
+    double phi[10], f[10];
+    for (int i = 0; i < 10; i++) {
+        phi[i] = gases[i]->Coefficient[1];
+        f[i] = gases[i]->Fugacity[1];
+    }
+    m.fugacity(1, half, T, P, Vraw);
+    for (int i = 0; i < 10; i++) {
+        EXPECT_EQ(gases[i]->Coefficient[1], phi[i]) << "gas " << i;
+        EXPECT_EQ(gases[i]->Fugacity[1], f[i]) << "gas " << i;
+        EXPECT_EQ(raw[i], kept[i]) << "gas " << i;
+    }
+}
+
+// For a model on the Reid critical-constant table: the volume rejects a
+// non-positive T or P before reloading the table, while the pressure and
+// the fugacities reload it even for an invalid state.
+inline void Check_Reid_Reload(const Model& m) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    CO2.Tcrit = 1.0;
+    EXPECT_EQ(m.volume(2, x, 0.0, 10.0), 0.0);
+    EXPECT_EQ(m.volume(2, x, 300.0, 0.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
+    EXPECT_EQ(m.pressure(x, 0.0, 100.0), 0.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    CO2.Tcrit = 1.0;
+    CO2.Coefficient[0] = 5.0;
+    m.fugacity(0, x, 300.0, -1.0, 100.0);
+    EXPECT_EQ(CO2.Tcrit, 304.2);
+    EXPECT_EQ(CO2.Coefficient[0], 1.0);
+    EXPECT_EQ(CO2.Fugacity[0], 0.0);
+}
+
+// A pure gas compressed to 50 GPa at 300 K, where ln(phi) from the pressure
+// alone is far beyond 227: the coefficient is written as 1 and the
+// fugacity as P.
+inline void Check_Large_LnPhi_Written_As_One(const Model& m, int gas) {
+    double x[10] = {0};
+    x[gas] = 1.0;
+    const double P = 50000.0;
+    const double V = m.volume(2, x, 300.0, P);
+    ASSERT_GT(V, 0.0);
+    ASSERT_GT(LnPhi_Mixture(m, x, 300.0, V), 227.0);
+    m.fugacity(2, x, 300.0, P, V);
+    EXPECT_EQ(gases[gas]->Coefficient[2], 1.0);
+    EXPECT_EQ(gases[gas]->Fugacity[2], P);
 }
 
 }  // namespace cubic_checks

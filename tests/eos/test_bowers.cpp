@@ -11,8 +11,6 @@ namespace {
 using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
 double no_salt[1] = {0.0};
 
 const double b[10] = {14.6, 29.7, 29.8, 27.0, 45.1, 30.1, 25.9, 15.34, 22.1, 27.4};
@@ -21,11 +19,10 @@ const double Adis[10] = {0, 4660950, 0, 0, 9870323, 8893960, 8679893, 144371, 17
 const Model salt_free{
     [](double* x, double T, double V) { return Pressure_Bowers(x, no_salt, T, V); },
     [](int what, double* x, double T, double P) { return Volume_Bowers(what, x, no_salt, T, P); },
-    R};
-
-double RK_Pressure(double a, double bm, double T, double V) {
-    return R * T / (V - bm) - a / (std::sqrt(T) * V * (V + bm));
-}
+    R,
+    [](int phase, double* x, double T, double P, double V) {
+        Fugacity_Bowers(phase, x, no_salt, T, P, V);
+    }};
 
 // Attraction of a salt-free pure gas, read back from its pressure.
 double a_from_pressure(int gas, double T, double V = 200.0) {
@@ -218,19 +215,11 @@ TEST(BowersComposition, SaltMergingAndCopies) {
 
     double raw[10] = {2, 2, 0, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Volume_Bowers(2, raw, no_salt, 600.0, 30.0), Volume_Bowers(2, half, no_salt, 600.0, 30.0));
-    EXPECT_EQ(raw[0], 2.0);
+    Check_Copy_Is_Normalised(salt_free, raw, half, 600.0, 30.0, 150.0);
 }
 
 TEST(BowersInvalid, NeutralResults) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Bowers(zero, no_salt, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
-    Fugacity_Bowers(2, zero, no_salt, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
+    Check_All_Zero_Composition(salt_free);
     CO2.Tcrit = 1.0;  // the critical-constant table is not used
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Pressure_Bowers(x, no_salt, 0.0, 100.0), 0.0);
@@ -250,14 +239,7 @@ TEST(BowersInvalid, NeutralResults) {
 }
 
 TEST(BowersFugacity, LargeLnPhiIsWrittenAsOne) {
-    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Bowers(2, h, no_salt, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(salt_free, h, 300.0, V), 227.0);
-    Fugacity_Bowers(2, h, no_salt, 300.0, P, V);
-    EXPECT_EQ(H2.Coefficient[2], 1.0);
-    EXPECT_EQ(H2.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(salt_free, 7);  // H2
 }
 
 }  // namespace

@@ -11,13 +11,7 @@ namespace {
 using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-const Model chueh{Pressure_Chueh, Volume_Chueh, R};
-
-double RK_Pressure(double a, double b, double T, double V) {
-    return R * T / (V - b) - a / (std::sqrt(T) * V * (V + b));
-}
+const Model chueh{Pressure_Chueh, Volume_Chueh, R, Fugacity_Chueh};
 
 TEST(ChuehFugacity, PureGasesMatchIntegralOfPressure) {
     struct Case { int gas; double T, V; };
@@ -134,52 +128,18 @@ TEST(ChuehPressure, PairConstantsFromCriticalVolumes) {
 TEST(ChuehComposition, CopyIsNormalisedAndCallerArrayKept) {
     double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
-    const double V = Volume_Chueh(2, raw, 320.0, 8.0);
-    EXPECT_EQ(V, Volume_Chueh(2, half, 320.0, 8.0));
-    EXPECT_EQ(Pressure_Chueh(raw, 320.0, 150.0), Pressure_Chueh(half, 320.0, 150.0));
-    Fugacity_Chueh(1, raw, 320.0, 8.0, V);
-    const double f = CO2.Fugacity[1];
-    Fugacity_Chueh(1, half, 320.0, 8.0, V);
-    EXPECT_EQ(CO2.Fugacity[1], f);
-    EXPECT_EQ(raw[1], 2.0);
-    EXPECT_EQ(raw[2], 2.0);
+    Check_Copy_Is_Normalised(chueh, raw, half, 320.0, 8.0, 150.0);
 }
 
 TEST(ChuehInvalid, NeutralResultsAndTableReload) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Chueh(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
-    Fugacity_Chueh(2, zero, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
-
+    Check_All_Zero_Composition(chueh);
+    Check_Reid_Reload(chueh);
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    CO2.Tcrit = 1.0;
-    EXPECT_EQ(Volume_Chueh(2, x, 0.0, 10.0), 0.0);
-    EXPECT_EQ(Volume_Chueh(2, x, 300.0, 0.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
-    EXPECT_EQ(Pressure_Chueh(x, 0.0, 100.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
     EXPECT_EQ(Pressure_Chueh(x, 300.0, 0.0911 * R * 304.2 / 7.38 * 0.999), 0.0);
-    CO2.Tcrit = 1.0;
-    CO2.Coefficient[0] = 5.0;
-    Fugacity_Chueh(0, x, 300.0, -1.0, 100.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
-    EXPECT_EQ(CO2.Coefficient[0], 1.0);
-    EXPECT_EQ(CO2.Fugacity[0], 0.0);
 }
 
 TEST(ChuehFugacity, LargeLnPhiIsWrittenAsOne) {
-    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Chueh(2, h, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(chueh, h, 300.0, V), 227.0);
-    Fugacity_Chueh(2, h, 300.0, P, V);
-    EXPECT_EQ(H2.Coefficient[2], 1.0);
-    EXPECT_EQ(H2.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(chueh, 7);  // H2
 }
 
 }  // namespace

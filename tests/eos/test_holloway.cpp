@@ -11,9 +11,7 @@ namespace {
 using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-const Model holloway{Pressure_Holloway, Volume_Holloway, R};
+const Model holloway{Pressure_Holloway, Volume_Holloway, R, Fugacity_Holloway};
 
 const double b[10] = {14.6, 29.7, 29.7, 26.8, 45.1, 30.1, 25.9, 15.34, 22.1, 27.4};
 const double a0[10] = {3546400, 4661000, 3200900, 1558600, 9870300,
@@ -25,10 +23,6 @@ double a_from_pressure(int gas, double T, double V) {
     x[gas] = 1.0;
     const double P = Pressure_Holloway(x, T, V);
     return (R * T / (V - b[gas]) - P) * std::sqrt(T) * V * (V + b[gas]);
-}
-
-double RK_Pressure(double a, double bm, double T, double V) {
-    return R * T / (V - bm) - a / (std::sqrt(T) * V * (V + bm));
 }
 
 TEST(HollowayFugacity, PureGasesMatchIntegralOfPressure) {
@@ -167,26 +161,11 @@ TEST(HollowayAttraction, CrossTermsAndComplexing) {
 TEST(HollowayComposition, CopyIsNormalisedAndCallerArrayKept) {
     double raw[10] = {2, 2, 0, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double V = Volume_Holloway(2, raw, 600.0, 30.0);
-    EXPECT_EQ(V, Volume_Holloway(2, half, 600.0, 30.0));
-    EXPECT_EQ(Pressure_Holloway(raw, 600.0, 150.0), Pressure_Holloway(half, 600.0, 150.0));
-    Fugacity_Holloway(1, raw, 600.0, 30.0, V);
-    const double f = H2O.Fugacity[1];
-    Fugacity_Holloway(1, half, 600.0, 30.0, V);
-    EXPECT_EQ(H2O.Fugacity[1], f);
-    EXPECT_EQ(raw[0], 2.0);
-    EXPECT_EQ(raw[1], 2.0);
+    Check_Copy_Is_Normalised(holloway, raw, half, 600.0, 30.0, 150.0);
 }
 
 TEST(HollowayInvalid, NeutralResultsAndCoVolumeBound) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Holloway(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
-    Fugacity_Holloway(2, zero, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
+    Check_All_Zero_Composition(holloway);
 
     CO2.Tcrit = 1.0;  // the critical-constant table is not used
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -211,14 +190,7 @@ TEST(HollowayInvalid, NeutralResultsAndCoVolumeBound) {
 }
 
 TEST(HollowayFugacity, LargeLnPhiIsWrittenAsOne) {
-    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Holloway(2, h, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(holloway, h, 300.0, V), 227.0);
-    Fugacity_Holloway(2, h, 300.0, P, V);
-    EXPECT_EQ(H2.Coefficient[2], 1.0);
-    EXPECT_EQ(H2.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(holloway, 7);  // H2
 }
 
 }  // namespace

@@ -11,25 +11,18 @@ namespace {
 using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-const Model peng{Pressure_Peng, Volume_Peng, R};
-
-// Reid critical constants and acentric factors of the ten gases.
-const double Tc[10] = {647.3, 304.2, 190.6, 126.2, 305.4, 373.2, 405.6, 33.2, 154.6, 132.9};
-const double Pc[10] = {22.05, 7.38, 4.6, 3.37, 4.88, 8.94, 11.28, 1.3, 5.05, 3.5};
-const double w[10] = {0.344, 0.225, 0.008, 0.04, 0.098, 0.1, 0.25, -0.22, 0.021, 0.049};
+const Model peng{Pressure_Peng, Volume_Peng, R, Fugacity_Peng};
 
 // Pure-gas parameters with this system's Omega_a = (sqrt 3 + 1)/6 and
 // Omega_b = sqrt 3/3 - 1/2.
 const double Oa = (std::sqrt(3.0) + 1.0) / 6.0;
 const double Ob = std::sqrt(3.0) / 3.0 - 0.5;
 double a_pure(int i, double T) {
-    const double m = 0.37464 + 1.54226 * w[i] - 0.26992 * w[i] * w[i];
-    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Tc[i]));
-    return Oa * R * R * Tc[i] * Tc[i] / Pc[i] * alpha * alpha;
+    const double m = 0.37464 + 1.54226 * Reid_w[i] - 0.26992 * Reid_w[i] * Reid_w[i];
+    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Reid_Tc[i]));
+    return Oa * R * R * Reid_Tc[i] * Reid_Tc[i] / Reid_Pc[i] * alpha * alpha;
 }
-double b_pure(int i) { return Ob * R * Tc[i] / Pc[i]; }
+double b_pure(int i) { return Ob * R * Reid_Tc[i] / Reid_Pc[i]; }
 
 TEST(PengFugacity, PureGasesMatchIntegralOfPressure) {
     struct Case { int gas; double T, V; };
@@ -115,53 +108,19 @@ TEST(PengPressure, AttractionParametersAndInteractionPairs) {
 TEST(PengComposition, CopyIsNormalisedAndCallerArrayKept) {
     double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
-    const double V = Volume_Peng(2, raw, 320.0, 8.0);
-    EXPECT_EQ(V, Volume_Peng(2, half, 320.0, 8.0));
-    EXPECT_EQ(Pressure_Peng(raw, 320.0, 150.0), Pressure_Peng(half, 320.0, 150.0));
-    Fugacity_Peng(1, raw, 320.0, 8.0, V);
-    const double f = CH4.Fugacity[1];
-    Fugacity_Peng(1, half, 320.0, 8.0, V);
-    EXPECT_EQ(CH4.Fugacity[1], f);
-    EXPECT_EQ(raw[1], 2.0);
-    EXPECT_EQ(raw[2], 2.0);
+    Check_Copy_Is_Normalised(peng, raw, half, 320.0, 8.0, 150.0);
 }
 
 TEST(PengInvalid, NeutralResultsAndTableReload) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Peng(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
-    Fugacity_Peng(2, zero, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
-
+    Check_All_Zero_Composition(peng);
+    Check_Reid_Reload(peng);
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    CO2.Tcrit = 1.0;
-    EXPECT_EQ(Volume_Peng(2, x, 0.0, 10.0), 0.0);
-    EXPECT_EQ(Volume_Peng(2, x, 300.0, 0.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
-    EXPECT_EQ(Pressure_Peng(x, 0.0, 100.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
     EXPECT_EQ(Pressure_Peng(x, 300.0, 0.9 * b_pure(1)), 0.0);
-    CO2.Tcrit = 1.0;
-    CO2.Coefficient[0] = 5.0;
-    Fugacity_Peng(0, x, 300.0, -1.0, 100.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
-    EXPECT_EQ(CO2.Coefficient[0], 1.0);
-    EXPECT_EQ(CO2.Fugacity[0], 0.0);
 }
 
 TEST(PengFugacity, LargeLnPhiIsWrittenAsOne) {
     // H2 compressed to 50 GPa: ln phi near b P/RT is far beyond 227.
-    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Peng(2, h, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(peng, h, 300.0, V), 227.0);
-    Fugacity_Peng(2, h, 300.0, P, V);
-    EXPECT_EQ(H2.Coefficient[2], 1.0);
-    EXPECT_EQ(H2.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(peng, 7);  // H2
 }
 
 TEST(PengVolume, CriticalPointOfTheseConstants) {
@@ -170,7 +129,7 @@ TEST(PengVolume, CriticalPointOfTheseConstants) {
     for (int gas : {1, 2, 0}) {
         double x[10] = {0};
         x[gas] = 1.0;
-        const double T = Tc[gas], P = Pc[gas];
+        const double T = Reid_Tc[gas], P = Reid_Pc[gas];
         const double Zl = Volume_Peng(0, x, T, P) * P / (R * T);
         const double Zv = Volume_Peng(2, x, T, P) * P / (R * T);
         EXPECT_NEAR(Zl, 0.288675, 5e-7) << "gas " << gas;

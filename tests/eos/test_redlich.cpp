@@ -8,17 +8,10 @@
 
 namespace {
 
-using cubic_checks::LnPhi_From_Pressure;
-using cubic_checks::Partial_LnPhi;
+using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-
-double LnPhi_Integral(double* x, double T, double V) {
-    return LnPhi_From_Pressure(
-        [&](double v) { return Pressure_Redlich(x, T, v); }, R, T, V);
-}
+const Model redlich{Pressure_Redlich, Volume_Redlich, R, Fugacity_Redlich};
 
 TEST(RedlichFugacity, PureGasesMatchIntegralOfPressure) {
     struct Case {
@@ -38,7 +31,7 @@ TEST(RedlichFugacity, PureGasesMatchIntegralOfPressure) {
         const double P = Pressure_Redlich(x, c.T, c.V);
         ASSERT_GT(P, 0.0);
         Fugacity_Redlich(1, x, c.T, P, c.V);
-        const double expected = LnPhi_Integral(x, c.T, c.V);
+        const double expected = LnPhi_Mixture(redlich, x, c.T, c.V);
         EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]), expected, 1e-8)
             << "gas " << c.gas << " T " << c.T << " V " << c.V;
         EXPECT_NEAR(gases[c.gas]->Fugacity[1],
@@ -50,19 +43,12 @@ TEST(RedlichFugacity, MixtureComponentsMatchDerivativeOfMixture) {
     const double T = 300.0, P = 10.0;
     // CO2-CH4 with a trace of nothing else: H2O and N2 at infinite dilution.
     double n[10] = {0, 0.3, 0.7, 0, 0, 0, 0, 0, 0, 0};
-    auto G = [&](const double* amounts) {
-        double y[10];
-        double N = 0;
-        for (int k = 0; k < 10; k++) N += (y[k] = amounts[k]);
-        const double V = Volume_Redlich(2, y, T, P);
-        return N * LnPhi_Integral(y, T, V);
-    };
     const double V = Volume_Redlich(2, n, T, P);
     ASSERT_GT(V, 0.0);
     Fugacity_Redlich(8, n, T, P, V);
     for (int i : {1, 2, 0, 3}) {
         EXPECT_NEAR(std::log(gases[i]->Coefficient[8]),
-                    Partial_LnPhi(G, n, 10, i), 2e-7)
+                    Partial_LnPhi_TP(redlich, n, i, T, P, 2), 2e-7)
             << "gas " << i;
     }
     // Absent gases still get a coefficient but a fugacity of y_i P = 0.
@@ -97,33 +83,11 @@ TEST(RedlichVolume, MethaneNearReferenceDensity) {
 TEST(RedlichComposition, CopyIsNormalisedAndCallerArrayKept) {
     double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 320.0, P = 8.0;
-    const double Vraw = Volume_Redlich(2, raw, T, P);
-    EXPECT_EQ(Vraw, Volume_Redlich(2, half, T, P));
-    EXPECT_EQ(Pressure_Redlich(raw, T, 150.0), Pressure_Redlich(half, T, 150.0));
-    Fugacity_Redlich(1, raw, T, P, Vraw);
-    const double phi1 = CO2.Coefficient[1], f1 = CO2.Fugacity[1];
-    const double f2m = CH4.Fugacity[1];
-    Fugacity_Redlich(1, half, T, P, Vraw);
-    EXPECT_EQ(CO2.Coefficient[1], phi1);
-    EXPECT_EQ(CO2.Fugacity[1], f1);
-    EXPECT_EQ(CH4.Fugacity[1], f2m);
-    EXPECT_EQ(raw[1], 2.0);
-    EXPECT_EQ(raw[2], 2.0);
+    Check_Copy_Is_Normalised(redlich, raw, half, 320.0, 8.0, 150.0);
 }
 
 TEST(RedlichInvalid, AllZeroCompositionIsIdealPressureAndInvalidFugacity) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Redlich(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) {
-        g->Coefficient[2] = 7.0;
-        g->Fugacity[2] = 7.0;
-    }
-    Fugacity_Redlich(2, zero, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
+    Check_All_Zero_Composition(redlich);
 }
 
 TEST(RedlichInvalid, CoVolumeBoundAndNonPositiveInputs) {
@@ -148,13 +112,10 @@ TEST(RedlichInvalid, CoVolumeBoundAndNonPositiveInputs) {
     EXPECT_EQ(Pressure_Redlich(x, 0.0, 100.0), 0.0);
     EXPECT_EQ(CO2.Tcrit, 304.2);
     CO2.Tcrit = 1.0;
-    for (Gas* g : gases) g->Coefficient[0] = g->Fugacity[0] = 5.0;
+    Fill_Slot(0, 5.0);
     Fugacity_Redlich(0, x, 300.0, 0.0, 100.0);
     EXPECT_EQ(CO2.Tcrit, 304.2);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[0], 1.0);
-        EXPECT_EQ(g->Fugacity[0], 0.0);
-    }
+    EXPECT_TRUE(Invalid_Slot(0));
     for (double V : {b, 0.5 * b}) {
         CO2.Coefficient[0] = 5.0;
         Fugacity_Redlich(0, x, 300.0, 5.0, V);
@@ -180,7 +141,7 @@ TEST(RedlichFugacity, IdealGasLimitAndUnboundedCoefficient) {
     Fugacity_Redlich(2, h, 300.0, 50000.0, Vh);
     EXPECT_GT(std::log(H2.Coefficient[2]), 227.0);
     EXPECT_TRUE(std::isfinite(H2.Coefficient[2]));
-    EXPECT_NEAR(std::log(H2.Coefficient[2]), LnPhi_Integral(h, 300.0, Vh),
+    EXPECT_NEAR(std::log(H2.Coefficient[2]), LnPhi_Mixture(redlich, h, 300.0, Vh),
                 1e-6 * std::log(H2.Coefficient[2]));
 }
 

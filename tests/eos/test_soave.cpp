@@ -11,23 +11,16 @@ namespace {
 using namespace cubic_checks;
 
 const double R = 8.31451;
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
-const Model soave{Pressure_Soave, Volume_Soave, R};
-
-// Reid critical constants and acentric factors of the ten gases.
-const double Tc[10] = {647.3, 304.2, 190.6, 126.2, 305.4, 373.2, 405.6, 33.2, 154.6, 132.9};
-const double Pc[10] = {22.05, 7.38, 4.6, 3.37, 4.88, 8.94, 11.28, 1.3, 5.05, 3.5};
-const double w[10] = {0.344, 0.225, 0.008, 0.04, 0.098, 0.1, 0.25, -0.22, 0.021, 0.049};
+const Model soave{Pressure_Soave, Volume_Soave, R, Fugacity_Soave};
 
 // Soave (1972) pure-gas parameters from the published forms.
 double a_pure(int i, double T) {
     const double Oa = 1.0 / (9.0 * (std::cbrt(2.0) - 1.0));
-    const double m = 0.48 + 1.574 * w[i] - 0.176 * w[i] * w[i];
-    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Tc[i]));
-    return Oa * R * R * Tc[i] * Tc[i] / Pc[i] * alpha * alpha;
+    const double m = 0.48 + 1.574 * Reid_w[i] - 0.176 * Reid_w[i] * Reid_w[i];
+    const double alpha = 1.0 + m * (1.0 - std::sqrt(T / Reid_Tc[i]));
+    return Oa * R * R * Reid_Tc[i] * Reid_Tc[i] / Reid_Pc[i] * alpha * alpha;
 }
-double b_pure(int i) { return (std::cbrt(2.0) - 1.0) / 3.0 * R * Tc[i] / Pc[i]; }
+double b_pure(int i) { return (std::cbrt(2.0) - 1.0) / 3.0 * R * Reid_Tc[i] / Reid_Pc[i]; }
 
 TEST(SoaveFugacity, PureGasesMatchIntegralOfPressure) {
     struct Case { int gas; double T, V; };
@@ -111,53 +104,19 @@ TEST(SoavePressure, AttractionParametersAndInteractionPairs) {
 TEST(SoaveComposition, CopyIsNormalisedAndCallerArrayKept) {
     double raw[10] = {0, 2, 2, 0, 0, 0, 0, 0, 0, 0};
     double half[10] = {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0};
-    const double V = Volume_Soave(2, raw, 320.0, 8.0);
-    EXPECT_EQ(V, Volume_Soave(2, half, 320.0, 8.0));
-    EXPECT_EQ(Pressure_Soave(raw, 320.0, 150.0), Pressure_Soave(half, 320.0, 150.0));
-    Fugacity_Soave(1, raw, 320.0, 8.0, V);
-    const double f = CH4.Fugacity[1];
-    Fugacity_Soave(1, half, 320.0, 8.0, V);
-    EXPECT_EQ(CH4.Fugacity[1], f);
-    EXPECT_EQ(raw[1], 2.0);
-    EXPECT_EQ(raw[2], 2.0);
+    Check_Copy_Is_Normalised(soave, raw, half, 320.0, 8.0, 150.0);
 }
 
 TEST(SoaveInvalid, NeutralResultsAndTableReload) {
-    double zero[10] = {0};
-    EXPECT_DOUBLE_EQ(Pressure_Soave(zero, 300.0, 1000.0), R * 300.0 / 1000.0);
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
-    Fugacity_Soave(2, zero, 300.0, 1.0, 1000.0);
-    for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
-    }
-
+    Check_All_Zero_Composition(soave);
+    Check_Reid_Reload(soave);
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    CO2.Tcrit = 1.0;
-    EXPECT_EQ(Volume_Soave(2, x, 0.0, 10.0), 0.0);
-    EXPECT_EQ(Volume_Soave(2, x, 300.0, 0.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 1.0);  // rejected before any reload
-    EXPECT_EQ(Pressure_Soave(x, 0.0, 100.0), 0.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
     EXPECT_EQ(Pressure_Soave(x, 300.0, 0.9 * b_pure(1)), 0.0);
-    CO2.Tcrit = 1.0;
-    CO2.Coefficient[0] = 5.0;
-    Fugacity_Soave(0, x, 300.0, -1.0, 100.0);
-    EXPECT_EQ(CO2.Tcrit, 304.2);
-    EXPECT_EQ(CO2.Coefficient[0], 1.0);
-    EXPECT_EQ(CO2.Fugacity[0], 0.0);
 }
 
 TEST(SoaveFugacity, LargeLnPhiIsWrittenAsOne) {
     // H2 compressed to 50 GPa: ln phi near b P/RT is far beyond 227.
-    double h[10] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Soave(2, h, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(soave, h, 300.0, V), 227.0);
-    Fugacity_Soave(2, h, 300.0, P, V);
-    EXPECT_EQ(H2.Coefficient[2], 1.0);
-    EXPECT_EQ(H2.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(soave, 7);  // H2
 }
 
 }  // namespace

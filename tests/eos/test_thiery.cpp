@@ -11,8 +11,6 @@ namespace {
 using namespace cubic_checks;
 
 const double Rbar = 83.14511989831328;  // cm3 bar/(mol K)
-Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
-                        &H2S, &NH3, &H2,  &O2, &CO};
 
 // The published parameters of the four gases (K, bar).
 const double Tc[4] = {647.3, 304.21, 190.555, 126.2};
@@ -59,7 +57,10 @@ Model Built(const Pair& p, double Xi) {
                  [Xi](int what, double* x, double T, double P) {
                      return Volume_Thiery(Xi, what, x, T, P);
                  },
-                 Rbar / 10.0};
+                 Rbar / 10.0,
+                 [Xi](int phase, double* x, double T, double P, double V) {
+                     Fugacity_Thiery(Xi, phase, x, T, P, V);
+                 }};
 }
 
 TEST(ThieryFugacity, PureGasesMatchIntegralOfPressure) {
@@ -163,12 +164,13 @@ TEST(ThieryComposition, FourGasCopyIgnoresOtherGases) {
 }
 
 TEST(ThieryInvalid, WritesOnlyTheFourGasesAndLeavesRecords) {
-    for (Gas* g : gases) g->Coefficient[2] = g->Fugacity[2] = 7.0;
+    Fill_Slot(2, 7.0);
     double others[10] = {0, 0, 0, 0, 0.5, 0.5, 0, 0, 0, 0};  // no H2O, CO2, CH4, N2
     Fugacity_Thiery(0.0, 2, others, 300.0, 1.0, 1000.0);
-    for (int i = 0; i < 10; i++) {
-        EXPECT_EQ(gases[i]->Coefficient[2], i < 4 ? 1.0 : 7.0) << i;
-        EXPECT_EQ(gases[i]->Fugacity[2], i < 4 ? 0.0 : 7.0) << i;
+    EXPECT_TRUE(Invalid_Slot(2, 4));
+    for (int i = 4; i < 10; i++) {
+        EXPECT_EQ(gases[i]->Coefficient[2], 7.0) << i;
+        EXPECT_EQ(gases[i]->Fugacity[2], 7.0) << i;
     }
     double x[10] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
     CH4.Tcrit = 1.0;  // the module never reads or writes critical fields
@@ -194,14 +196,7 @@ TEST(ThieryInvalid, WritesOnlyTheFourGasesAndLeavesRecords) {
 }
 
 TEST(ThieryFugacity, LargeLnPhiIsWrittenAsOne) {
-    double x[10] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    const double P = 50000.0;
-    const double V = Volume_Thiery(0.0, 2, x, 300.0, P);
-    ASSERT_GT(V, 0.0);
-    ASSERT_GT(LnPhi_Mixture(Built({0, 1, 0, 0}, 0.0), x, 300.0, V), 227.0);
-    Fugacity_Thiery(0.0, 2, x, 300.0, P, V);
-    EXPECT_EQ(CH4.Coefficient[2], 1.0);
-    EXPECT_EQ(CH4.Fugacity[2], P);
+    Check_Large_LnPhi_Written_As_One(Built({0, 1, 0, 0}, 0.0), 2);  // CH4
 }
 
 }  // namespace
