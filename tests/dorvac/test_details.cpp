@@ -14,7 +14,7 @@
 
 namespace {
 
-class Details : public ::testing::Test {
+class DorvacDetails : public ::testing::Test {
 protected:
     void SetUp() override { dorvac::Reset_State(); }
 };
@@ -26,7 +26,7 @@ const std::string Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = "
 
 }  // namespace
 
-TEST_F(Details, CodeWithoutBlockGoesStraightToTheQuestion) {
+TEST_F(DorvacDetails, CodeWithoutBlockGoesStraightToTheQuestion) {
     for (int code : {5, 0, -1, 69, 11, 154}) {
         dorvac::EoS = code;
         StageConsole console("y");
@@ -36,7 +36,7 @@ TEST_F(Details, CodeWithoutBlockGoesStraightToTheQuestion) {
     }
 }
 
-TEST_F(Details, EveryServedCodeHasABlock) {
+TEST_F(DorvacDetails, EveryServedCodeHasABlock) {
     const int served[] = {1,  2,  3,  4,  7,  9,  10, 12, 17, 18, 22, 24, 25, 26,
                           30, 33, 34, 36, 39, 43, 48, 53, 54, 55, 56, 60, 68};
     for (int code : served) {
@@ -52,7 +52,7 @@ TEST_F(Details, EveryServedCodeHasABlock) {
     }
 }
 
-TEST_F(Details, BodnarAsksThAndClearsVolumeAndDensity) {
+TEST_F(DorvacDetails, BodnarAsksThAndClearsVolumeAndDensity) {
     dorvac::EoS = 9;
     dorvac::Vcm = 25.0;
     dorvac::Dens = 1.1;
@@ -73,7 +73,7 @@ TEST_F(Details, BodnarAsksThAndClearsVolumeAndDensity) {
     EXPECT_EQ(dorvac::yn, 'y');
 }
 
-TEST_F(Details, BlockLayoutsWithContinuationAndMarginLines) {
+TEST_F(DorvacDetails, BlockLayoutsWithContinuationAndMarginLines) {
     const struct {
         int code;
         const char* block;
@@ -114,7 +114,7 @@ TEST_F(Details, BlockLayoutsWithContinuationAndMarginLines) {
     }
 }
 
-TEST_F(Details, ZhangVolumeAndDensityCountWaterAndThreeCations) {
+TEST_F(DorvacDetails, ZhangVolumeAndDensityCountWaterAndThreeCations) {
     // Besides water and Na+, K+, Ca++ the fluid holds CO2 and Mg++: neither
     // enters the fractions or the density.
     dorvac::ygas[0] = 0.80;
@@ -163,7 +163,7 @@ TEST_F(Details, ZhangVolumeAndDensityCountWaterAndThreeCations) {
               std::string::npos);
 }
 
-TEST_F(Details, ZhangOutsideItsRangeShowsZeros) {
+TEST_F(DorvacDetails, ZhangOutsideItsRangeShowsZeros) {
     dorvac::ygas[0] = 0.9;
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
@@ -183,7 +183,7 @@ TEST_F(Details, ZhangOutsideItsRangeShowsZeros) {
               std::string::npos);
 }
 
-TEST_F(Details, ZhangForAFluidWithoutItsComponentsHasNoDensity) {
+TEST_F(DorvacDetails, ZhangForAFluidWithoutItsComponentsHasNoDensity) {
     // The number 68 typed into the menu of a CO2-N2 fluid: no water and no
     // cation, so no fractions can be formed over them.
     dorvac::ygas[1] = 0.5;
@@ -198,7 +198,7 @@ TEST_F(Details, ZhangForAFluidWithoutItsComponentsHasNoDensity) {
               std::string::npos);
 }
 
-TEST_F(Details, ContinueAnswerIsOneCharacter) {
+TEST_F(DorvacDetails, ContinueAnswerIsOneCharacter) {
     const struct {
         const char* input;
         char yn;
@@ -216,7 +216,7 @@ TEST_F(Details, ContinueAnswerIsOneCharacter) {
     }
 }
 
-TEST_F(Details, EndOfInputAtTheQuestionEndsTheRun) {
+TEST_F(DorvacDetails, EndOfInputAtTheQuestionEndsTheRun) {
     dorvac::EoS = 48;
     EXPECT_EXIT(
         {

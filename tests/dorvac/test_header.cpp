@@ -13,7 +13,7 @@
 
 namespace {
 
-class Header : public ::testing::Test {
+class DorvacHeader : public ::testing::Test {
 protected:
     void SetUp() override {
         dorvac::Reset_State();
@@ -39,7 +39,7 @@ const std::string Columns = "\n\nT(K)\tT(\xB0" "C)\tP(MPa)\tP(bar)\tV(cc/mol)";
 
 }  // namespace
 
-TEST_F(Header, WaterNaClFluidWithQuartz) {
+TEST_F(DorvacHeader, WaterNaClFluidWithQuartz) {
     dorvac::EoS = 10;
     dorvac::min = 53;
     dorvac::ygas[0] = 0.9;
@@ -62,7 +62,7 @@ TEST_F(Header, WaterNaClFluidWithQuartz) {
                            Columns);
 }
 
-TEST_F(Header, BodnarHasNoVolumeLinesAndNoHost) {
+TEST_F(DorvacHeader, BodnarHasNoVolumeLinesAndNoHost) {
     dorvac::EoS = 9;
     dorvac::min = 0;
     dorvac::ygas[0] = 0.8;
@@ -82,7 +82,7 @@ TEST_F(Header, BodnarHasNoVolumeLinesAndNoHost) {
                   Columns);
 }
 
-TEST_F(Header, PureCo2WritesOneCompositionLineAndNoSalinity) {
+TEST_F(DorvacHeader, PureCo2WritesOneCompositionLineAndNoSalinity) {
     dorvac::EoS = 56;
     dorvac::min = 1;
     dorvac::ygas[1] = 1.0;
@@ -96,7 +96,7 @@ TEST_F(Header, PureCo2WritesOneCompositionLineAndNoSalinity) {
                            Columns);
 }
 
-TEST_F(Header, SaltRowsFollowTheMolalityAlone) {
+TEST_F(DorvacHeader, SaltRowsFollowTheMolalityAlone) {
     // Only KCl has a molality; a mass% without one writes no row.
     dorvac::EoS = 48;
     dorvac::ygas[0] = 0.96;
@@ -116,7 +116,7 @@ TEST_F(Header, SaltRowsFollowTheMolalityAlone) {
     EXPECT_EQ(file.find("\nNaCl"), std::string::npos);
 }
 
-TEST_F(Header, AllFourSaltsInTheirOrder) {
+TEST_F(DorvacHeader, AllFourSaltsInTheirOrder) {
     dorvac::EoS = 48;
     dorvac::ygas[0] = 0.9;
     Salt* salts[] = {&NaCl, &KCl, &CaCl2, &MgCl2};
@@ -131,7 +131,7 @@ TEST_F(Header, AllFourSaltsInTheirOrder) {
               std::string::npos);
 }
 
-TEST_F(Header, ZeroNegativeAndNaNWriteNothing) {
+TEST_F(DorvacHeader, ZeroNegativeAndNaNWriteNothing) {
     dorvac::EoS = 48;
     dorvac::ygas[1] = 0.7;
     dorvac::ygas[2] = 0.0;
@@ -150,7 +150,7 @@ TEST_F(Header, ZeroNegativeAndNaNWriteNothing) {
                            Columns);
 }
 
-TEST_F(Header, EveryGasAndIonLineInComponentOrder) {
+TEST_F(DorvacHeader, EveryGasAndIonLineInComponentOrder) {
     dorvac::EoS = 48;
     for (int k = 0; k < 10; ++k) dorvac::ygas[k] = 0.01 * (k + 1);
     for (int k = 0; k < 5; ++k) dorvac::yion[k] = 0.1 + 0.01 * k;
@@ -164,7 +164,7 @@ TEST_F(Header, EveryGasAndIonLineInComponentOrder) {
               std::string::npos);
 }
 
-TEST_F(Header, HostMineralLines) {
+TEST_F(DorvacHeader, HostMineralLines) {
     const struct {
         int min;
         const char* text;
@@ -186,7 +186,7 @@ TEST_F(Header, HostMineralLines) {
     }
 }
 
-TEST_F(Header, UnservedModelCodeWritesNoModelLine) {
+TEST_F(DorvacHeader, UnservedModelCodeWritesNoModelLine) {
     for (int code : {0, 5, 11, -3, 69}) {
         SetUp();
         dorvac::EoS = code;
@@ -199,7 +199,7 @@ TEST_F(Header, UnservedModelCodeWritesNoModelLine) {
     }
 }
 
-TEST_F(Header, NameOfTwentyFourCharactersAsTyped) {
+TEST_F(DorvacHeader, NameOfTwentyFourCharactersAsTyped) {
     std::fclose(dorvac::stream);
     const std::string name = "abcdefghijklmnopqrstu.tx";  // 24 characters
     std::snprintf(dorvac::filename, sizeof dorvac::filename, "%s", name.c_str());
@@ -215,7 +215,7 @@ TEST_F(Header, NameOfTwentyFourCharactersAsTyped) {
     EXPECT_EQ(file.substr(file.size() - Columns.size()), Columns);
 }
 
-TEST_F(Header, NoFileNoCrash) {
+TEST_F(DorvacHeader, NoFileNoCrash) {
     std::fclose(dorvac::stream);
     dorvac::stream = nullptr;
     dorvac::EoS = 10;

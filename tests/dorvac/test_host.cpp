@@ -10,7 +10,7 @@
 
 namespace {
 
-class Host : public ::testing::Test {
+class DorvacHost : public ::testing::Test {
 protected:
     void SetUp() override {
         dorvac::Reset_State();
@@ -42,7 +42,7 @@ const std::string Further = "\nFurther specification of mineral:\n";
 
 }  // namespace
 
-TEST_F(Host, BodnarSkipsEveryMenu) {
+TEST_F(DorvacHost, BodnarSkipsEveryMenu) {
     dorvac::EoS = 9;
     std::string rest;
     const std::string out = Run("1 1", &rest);
@@ -53,7 +53,7 @@ TEST_F(Host, BodnarSkipsEveryMenu) {
     EXPECT_EQ(rest, "1 1");  // nothing read
 }
 
-TEST_F(Host, PyroxeneWithTypedReferencePoint) {
+TEST_F(DorvacHost, PyroxeneWithTypedReferencePoint) {
     const std::string out = Run("7 5 2 100 2000");
     EXPECT_EQ(out, "\n" + Sep() + Intro + "\n\nIn which mineral group is the fluid trapped:\n" +
                        Groups + Further +
@@ -68,7 +68,7 @@ TEST_F(Host, PyroxeneWithTypedReferencePoint) {
     EXPECT_DOUBLE_EQ(dorvac::P0, 200.0);
 }
 
-TEST_F(Host, GroupOutOfRangeShowsTheMenuAgain) {
+TEST_F(DorvacHost, GroupOutOfRangeShowsTheMenuAgain) {
     std::string rest;
     const std::string out = Run("12 -1 3 1 1", &rest);
     EXPECT_EQ(Count(out, Group_Error), 2);
@@ -80,7 +80,7 @@ TEST_F(Host, GroupOutOfRangeShowsTheMenuAgain) {
     EXPECT_EQ(rest, "");
 }
 
-TEST_F(Host, GroupZeroAsksNothingMore) {
+TEST_F(DorvacHost, GroupZeroAsksNothingMore) {
     std::string rest;
     const std::string out = Run("0 1", &rest);
     EXPECT_EQ(out.substr(out.size() - Groups.size()), Groups);
@@ -90,7 +90,7 @@ TEST_F(Host, GroupZeroAsksNothingMore) {
     EXPECT_EQ(rest, "1");
 }
 
-TEST_F(Host, GroupsWithoutSubMenu) {
+TEST_F(DorvacHost, GroupsWithoutSubMenu) {
     const struct {
         const char* group;
         const char* line;
@@ -110,7 +110,7 @@ TEST_F(Host, GroupsWithoutSubMenu) {
     }
 }
 
-TEST_F(Host, SubMenuAnswers) {
+TEST_F(DorvacHost, SubMenuAnswers) {
     const struct {
         const char* input;
         int min;
@@ -128,7 +128,7 @@ TEST_F(Host, SubMenuAnswers) {
     }
 }
 
-TEST_F(Host, ReferencePointMenuRangeCheck) {
+TEST_F(DorvacHost, ReferencePointMenuRangeCheck) {
     const std::string out = Run("1 0 3 1");
     const std::string error = "\n\tERROR: choose a number between 1 and 2\n";
     EXPECT_EQ(Count(out, error), 2);
@@ -138,13 +138,13 @@ TEST_F(Host, ReferencePointMenuRangeCheck) {
     EXPECT_DOUBLE_EQ(dorvac::P0, 0.1);
 }
 
-TEST_F(Host, TypedDefaultEqualsTheDefault) {
+TEST_F(DorvacHost, TypedDefaultEqualsTheDefault) {
     Run("1 2 25 1");
     EXPECT_DOUBLE_EQ(dorvac::T0, 298.15);
     EXPECT_DOUBLE_EQ(dorvac::P0, 0.1);
 }
 
-TEST_F(Host, ReferencePointWithoutVolumeIsAskedAgain) {
+TEST_F(DorvacHost, ReferencePointWithoutVolumeIsAskedAgain) {
     // The Berman volume is 0 at 0 K or 0 bar, and the loop divides by it.
     const std::string out = Run("2 1 2 -273.15 1 25 0 25 1");
     EXPECT_EQ(Count(out, "\n\tTemperature (\xB0" "Celsius) =  "), 3);
@@ -153,7 +153,7 @@ TEST_F(Host, ReferencePointWithoutVolumeIsAskedAgain) {
     EXPECT_EQ(dorvac::min, 11);
 }
 
-TEST_F(Host, EndOfInputInTheGroupMenuEndsTheRun) {
+TEST_F(DorvacHost, EndOfInputInTheGroupMenuEndsTheRun) {
     EXPECT_EXIT(
         {
             StageConsole console("13 12");

@@ -18,7 +18,7 @@
 
 namespace {
 
-class Isochore : public ::testing::Test {
+class DorvacIsochore : public ::testing::Test {
 protected:
     void SetUp() override {
         dorvac::Reset_State();
@@ -45,7 +45,7 @@ std::string Row(double TK, double PMPa, double V) {
 
 }  // namespace
 
-TEST_F(Isochore, RowsHeadingAndClosingLines) {
+TEST_F(DorvacIsochore, RowsHeadingAndClosingLines) {
     // A code without a pressure function keeps the pressure already there.
     dorvac::EoS = 5;
     dorvac::PMPa = 50.0;
@@ -64,7 +64,7 @@ TEST_F(Isochore, RowsHeadingAndClosingLines) {
     EXPECT_EQ(dorvac::stream, nullptr);  // closed
 }
 
-TEST_F(Isochore, TemperatureBelowZeroCelsiusGivesNegativeColumn) {
+TEST_F(DorvacIsochore, TemperatureBelowZeroCelsiusGivesNegativeColumn) {
     dorvac::EoS = 5;
     dorvac::PMPa = 2.5;
     dorvac::Vcm = 40.0;
@@ -81,7 +81,7 @@ TEST_F(Isochore, TemperatureBelowZeroCelsiusGivesNegativeColumn) {
               "\n300.000000\t26.850000\t2.500000\t25.000000\t40.000000");
 }
 
-TEST_F(Isochore, WithoutHostEveryRowReportsTheBulkVolume) {
+TEST_F(DorvacIsochore, WithoutHostEveryRowReportsTheBulkVolume) {
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 48;
     dorvac::Vcm = 100.0;
@@ -99,7 +99,7 @@ TEST_F(Isochore, WithoutHostEveryRowReportsTheBulkVolume) {
     EXPECT_EQ(Count(out, "\t\t100\n"), 4);  // each row is followed by a line end
 }
 
-TEST_F(Isochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
+TEST_F(DorvacIsochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
     // Below the Redlich & Kwong co-volume of CO2 first is 0, and so is code 48.
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 48;
@@ -118,7 +118,7 @@ TEST_F(Isochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
     EXPECT_EQ(Count(out, "\n298.15\t\t0.1\t\t5"), 4);
 }
 
-TEST_F(Isochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
+TEST_F(DorvacIsochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
     // PMPa is 0 at the first point; afterwards the corrected 0.1 MPa stands.
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 11;
@@ -138,7 +138,7 @@ TEST_F(Isochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
     EXPECT_EQ(file, want);
 }
 
-TEST_F(Isochore, BodnarRowsCarryNoVolume) {
+TEST_F(DorvacIsochore, BodnarRowsCarryNoVolume) {
     dorvac::ygas[0] = 0.9;
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
@@ -161,7 +161,7 @@ TEST_F(Isochore, BodnarRowsCarryNoVolume) {
     EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(473.15, Ph, 0.0));
 }
 
-TEST_F(Isochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
+TEST_F(DorvacIsochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
     const int minerals[] = {53, 11};  // quartz, calcite
     for (int mineral : minerals) {
         dorvac::Reset_State();
@@ -189,7 +189,7 @@ TEST_F(Isochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
     }
 }
 
-TEST_F(Isochore, VolumeFreeModelSettlesInTwoPasses) {
+TEST_F(DorvacIsochore, VolumeFreeModelSettlesInTwoPasses) {
     dorvac::ygas[0] = 0.9;
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
@@ -215,7 +215,7 @@ TEST_F(Isochore, VolumeFreeModelSettlesInTwoPasses) {
     EXPECT_EQ(file, want);
 }
 
-TEST_F(Isochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
+TEST_F(DorvacIsochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
     // Below 0 K the Berman volume is 0: the ratio is 0, and the pass that
     // starts from a volume of 0 is the last one.
     dorvac::EoS = 5;
@@ -233,7 +233,7 @@ TEST_F(Isochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
               "\n-10.000000\t-283.150000\t1.000000\t10.000000\t0.000000");
 }
 
-TEST_F(Isochore, NoFileStillGivesTheConsoleTable) {
+TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     std::fclose(dorvac::stream);
     dorvac::stream = nullptr;
     dorvac::EoS = 5;

@@ -26,7 +26,7 @@ const std::set<int> Served = {1,  2,  3,  4,  7,  9,  10, 12, 17, 18, 22, 24, 25
 
 }  // namespace
 
-TEST(ModelLine, TextsThatDifferFromMenusAndBlocks) {
+TEST(DorvacModelLine, TextsThatDifferFromMenusAndBlocks) {
     Enter_Temp_Dir();
     const struct {
         int code;
@@ -47,7 +47,7 @@ TEST(ModelLine, TextsThatDifferFromMenusAndBlocks) {
     for (const auto& r : rows) EXPECT_EQ(Line_Of(r.code), r.text) << "code " << r.code;
 }
 
-TEST(ModelLine, OneLineForEveryServedCodeAndNoneOtherwise) {
+TEST(DorvacModelLine, OneLineForEveryServedCodeAndNoneOtherwise) {
     Enter_Temp_Dir();
     std::set<std::string> texts;
     for (int code = -2; code <= 70; ++code) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-class OtherMenu : public ::testing::Test {
+class DorvacOtherMenu : public ::testing::Test {
 protected:
     void SetUp() override {
         dorvac::Reset_State();
@@ -41,7 +41,7 @@ int Answer(const std::string& input, std::string* out = nullptr) {
 
 }  // namespace
 
-TEST_F(OtherMenu, WithoutSaltEightItems) {
+TEST_F(DorvacOtherMenu, WithoutSaltEightItems) {
     const struct {
         const char* answer;
         int code;
@@ -54,7 +54,7 @@ TEST_F(OtherMenu, WithoutSaltEightItems) {
     }
 }
 
-TEST_F(OtherMenu, WithSaltOneItem) {
+TEST_F(DorvacOtherMenu, WithSaltOneItem) {
     dorvac::yion[0] = 0.01;
     const struct {
         const char* answer;
@@ -67,7 +67,7 @@ TEST_F(OtherMenu, WithSaltOneItem) {
     }
 }
 
-TEST_F(OtherMenu, AnyCationAboveZeroSelectsTheSaltMenuButNotChloride) {
+TEST_F(DorvacOtherMenu, AnyCationAboveZeroSelectsTheSaltMenuButNotChloride) {
     const struct {
         int ion;
         double x;
@@ -84,7 +84,7 @@ TEST_F(OtherMenu, AnyCationAboveZeroSelectsTheSaltMenuButNotChloride) {
     }
 }
 
-TEST_F(OtherMenu, NotAnIntegerIsReportedAndAskedAgain) {
+TEST_F(DorvacOtherMenu, NotAnIntegerIsReportedAndAskedAgain) {
     std::string out;
     EXPECT_EQ(Answer("four 4", &out), 39);
     EXPECT_EQ(Count(out, Prompt), 2);
@@ -93,7 +93,7 @@ TEST_F(OtherMenu, NotAnIntegerIsReportedAndAskedAgain) {
 
 // The chain of composition tests reaches these menus for any trace of N2 to
 // CO beside H2O, CO2 and CH4, and never without one.
-TEST_F(OtherMenu, TraceOfAnOtherGasLeadsHere) {
+TEST_F(DorvacOtherMenu, TraceOfAnOtherGasLeadsHere) {
     for (int k = 3; k < 10; ++k) {
         dorvac::Reset_State();
         dorvac::ygas[0] = 0.5;
@@ -116,7 +116,7 @@ TEST_F(OtherMenu, TraceOfAnOtherGasLeadsHere) {
               std::string::npos);
 }
 
-TEST_F(OtherMenu, PureNitrogenHasItsOwnMenu) {
+TEST_F(DorvacOtherMenu, PureNitrogenHasItsOwnMenu) {
     dorvac::ygas[1] = 0.0;
     dorvac::ygas[3] = 1.0;
     StageConsole console("1");

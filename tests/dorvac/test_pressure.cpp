@@ -64,7 +64,7 @@ double Pass(int code, double TK, double Vf) {
     return dorvac::PMPa;
 }
 
-class IsochorePressure : public ::testing::Test {
+class DorvacPressure : public ::testing::Test {
 protected:
     void SetUp() override { dorvac::Reset_State(); }
 };
@@ -77,7 +77,7 @@ struct Row {
 
 }  // namespace
 
-TEST_F(IsochorePressure, EachServedCodeCallsItsModel) {
+TEST_F(DorvacPressure, EachServedCodeCallsItsModel) {
     using Y = double*;
     const Row rows[] = {
         {2, 400.0, 60.0, [](double, Y, double T, double V) { return Pressure_Angus76(T, V); }},
@@ -118,7 +118,7 @@ TEST_F(IsochorePressure, EachServedCodeCallsItsModel) {
     }
 }
 
-TEST_F(IsochorePressure, RedlichKwongIsFirstItself) {
+TEST_F(DorvacPressure, RedlichKwongIsFirstItself) {
     Mixed_Fluid();
     dorvac::EoS = 48;
     dorvac::TK = 500.0;
@@ -128,7 +128,7 @@ TEST_F(IsochorePressure, RedlichKwongIsFirstItself) {
     EXPECT_EQ(dorvac::PMPa, 7.25);
 }
 
-TEST_F(IsochorePressure, PureFluidCodesIgnoreTheComposition) {
+TEST_F(DorvacPressure, PureFluidCodesIgnoreTheComposition) {
     const int codes[] = {2, 3, 4, 22, 24, 25, 26, 33, 34, 53, 56};
     for (int code : codes) {
         dorvac::Reset_State();
@@ -140,7 +140,7 @@ TEST_F(IsochorePressure, PureFluidCodesIgnoreTheComposition) {
     }
 }
 
-TEST_F(IsochorePressure, AnderkoRebuildsFractionsOverWaterCo2NaAndK) {
+TEST_F(DorvacPressure, AnderkoRebuildsFractionsOverWaterCo2NaAndK) {
     // No K+; CH4, Ca++ and Cl- are present but not part of the basis.
     dorvac::ygas[0] = 0.80;
     dorvac::ygas[1] = 0.10;
@@ -163,7 +163,7 @@ TEST_F(IsochorePressure, AnderkoRebuildsFractionsOverWaterCo2NaAndK) {
     EXPECT_DOUBLE_EQ(got, want);
 }
 
-TEST_F(IsochorePressure, BodnarDependsOnThAndTemperatureOnly) {
+TEST_F(DorvacPressure, BodnarDependsOnThAndTemperatureOnly) {
     dorvac::ygas[0] = 0.9;
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
@@ -182,7 +182,7 @@ TEST_F(IsochorePressure, BodnarDependsOnThAndTemperatureOnly) {
                                           0.05 / (0.9 + 0.05)));
 }
 
-TEST_F(IsochorePressure, BodnarOutsideItsWindowStartsFromZeroPressure) {
+TEST_F(DorvacPressure, BodnarOutsideItsWindowStartsFromZeroPressure) {
     dorvac::ygas[0] = 0.9;
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
@@ -192,7 +192,7 @@ TEST_F(IsochorePressure, BodnarOutsideItsWindowStartsFromZeroPressure) {
     EXPECT_DOUBLE_EQ(p, Pressure_Bodnar(1200.0, 1100.0, 0.0, 0.9 / (0.9 + 0.05), 0.05 / (0.9 + 0.05)));
 }
 
-TEST_F(IsochorePressure, BowersWithoutNaIsTheGasFractionsOverTheirSum) {
+TEST_F(DorvacPressure, BowersWithoutNaIsTheGasFractionsOverTheirSum) {
     Mixed_Fluid();
     dorvac::yion[0] = 0.0;
     double gsum = 0.0;
@@ -208,7 +208,7 @@ TEST_F(IsochorePressure, BowersWithoutNaIsTheGasFractionsOverTheirSum) {
     EXPECT_DOUBLE_EQ(got, Pressure_Bowers(xg, xs, 700.0, 40.0));
 }
 
-TEST_F(IsochorePressure, BowersWithNaCountsNaAndTheGases) {
+TEST_F(DorvacPressure, BowersWithNaCountsNaAndTheGases) {
     dorvac::ygas[0] = 0.85;
     dorvac::ygas[1] = 0.05;
     dorvac::yion[0] = 0.04;
@@ -226,7 +226,7 @@ TEST_F(IsochorePressure, BowersWithNaCountsNaAndTheGases) {
     EXPECT_DOUBLE_EQ(got, want);
 }
 
-TEST_F(IsochorePressure, ZhangIsTheSameForAnyVolume) {
+TEST_F(DorvacPressure, ZhangIsTheSameForAnyVolume) {
     Mixed_Fluid();
     dorvac::Th = 550.0;
     const double p = Pass(68, 700.0, 20.0);
@@ -235,7 +235,7 @@ TEST_F(IsochorePressure, ZhangIsTheSameForAnyVolume) {
     EXPECT_DOUBLE_EQ(p, Pressure_Zhang(dorvac::molal, 700.0, 550.0));
 }
 
-TEST_F(IsochorePressure, EmptyBasisStoresZeroNotNaN) {
+TEST_F(DorvacPressure, EmptyBasisStoresZeroNotNaN) {
     // CH4 alone has none of the components of codes 1 and 9; a fluid of K+
     // alone has neither Na+ nor a gas for code 10.
     struct Case {
@@ -253,7 +253,7 @@ TEST_F(IsochorePressure, EmptyBasisStoresZeroNotNaN) {
     }
 }
 
-TEST_F(IsochorePressure, CodesWithoutAModelLeavePMPa) {
+TEST_F(DorvacPressure, CodesWithoutAModelLeavePMPa) {
     Mixed_Fluid();
     const int codes[] = {0, -1, 5, 6, 8, 11, 13, 16, 19, 21, 23, 27, 29, 31, 32, 35,
                          37, 38, 40, 42, 44, 47, 49, 52, 57, 59, 61, 67, 69, 1000};

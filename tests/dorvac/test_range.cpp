@@ -12,7 +12,7 @@
 
 namespace {
 
-class Range : public ::testing::Test {
+class DorvacRange : public ::testing::Test {
 protected:
     void SetUp() override {
         dorvac::Reset_State();
@@ -38,7 +38,7 @@ const std::string File_Prompt = "\n\nWrite results in file (drive+filename): ";
 
 }  // namespace
 
-TEST_F(Range, WholeDialogueAndFileCreated) {
+TEST_F(DorvacRange, WholeDialogueAndFileCreated) {
     std::string rest;
     const std::string out = Run("100 600 10 out.txt", &rest);
     EXPECT_EQ(out, "\n" + Sep() + "\nTEMPERATURE RANGE\n\nAutomatical correction:\n"
@@ -57,7 +57,7 @@ TEST_F(Range, WholeDialogueAndFileCreated) {
     EXPECT_EQ(rest, "");
 }
 
-TEST_F(Range, UpperLimitMustBeAboveLower) {
+TEST_F(DorvacRange, UpperLimitMustBeAboveLower) {
     const struct {
         const char* input;
         int errors;
@@ -79,14 +79,14 @@ TEST_F(Range, UpperLimitMustBeAboveLower) {
     }
 }
 
-TEST_F(Range, StepsBelowOneAreAskedAgain) {
+TEST_F(DorvacRange, StepsBelowOneAreAskedAgain) {
     const std::string out = Run("100 200 0 -2 1 f");
     EXPECT_EQ(Count(out, "\n\tERROR: the amount of steps should be at least 1\n"), 2);
     EXPECT_EQ(Count(out, "\n\tAmount of steps (integer) : "), 3);
     EXPECT_EQ(dorvac::steps, 1);
 }
 
-TEST_F(Range, NameOfTwentyFourCharactersIsKeptWhole) {
+TEST_F(DorvacRange, NameOfTwentyFourCharactersIsKeptWhole) {
     const std::string name = "abcdefghijklmnopqrst.txt";
     ASSERT_EQ(name.size(), 24u);
     Run("100 200 5 " + name);
@@ -94,7 +94,7 @@ TEST_F(Range, NameOfTwentyFourCharactersIsKeptWhole) {
     EXPECT_NE(dorvac::stream, nullptr);
 }
 
-TEST_F(Range, LongerNameIsRefusedAndAskedAgain) {
+TEST_F(DorvacRange, LongerNameIsRefusedAndAskedAgain) {
     std::string rest;
     const std::string out = Run("100 200 5 abcdefghijklmnopqrst.txt1 short.txt", &rest);
     EXPECT_EQ(Count(out, File_Prompt), 2);
@@ -102,14 +102,14 @@ TEST_F(Range, LongerNameIsRefusedAndAskedAgain) {
     EXPECT_EQ(rest, "");
 }
 
-TEST_F(Range, NameIsTheFirstWordOnly) {
+TEST_F(DorvacRange, NameIsTheFirstWordOnly) {
     std::string rest;
     Run("100 200 5 my file.txt", &rest);
     EXPECT_STREQ(dorvac::filename, "my");
     EXPECT_EQ(rest, "file.txt");
 }
 
-TEST_F(Range, ExistingFileIsEmptied) {
+TEST_F(DorvacRange, ExistingFileIsEmptied) {
     {
         std::ofstream old("old.txt");
         old << "earlier results";
@@ -120,14 +120,14 @@ TEST_F(Range, ExistingFileIsEmptied) {
     EXPECT_EQ(Read_File("old.txt"), "");
 }
 
-TEST_F(Range, FileThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
+TEST_F(DorvacRange, FileThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
     const std::string out = Run("100 200 5 nodir/x.txt");
     EXPECT_EQ(dorvac::stream, nullptr);
     EXPECT_STREQ(dorvac::filename, "nodir/x.txt");
     EXPECT_NE(out.find("\n\tWARNING: the file nodir/x.txt could not be created"), std::string::npos);
 }
 
-TEST_F(Range, NotANumberIsReportedAndAskedAgain) {
+TEST_F(DorvacRange, NotANumberIsReportedAndAskedAgain) {
     const std::string out = Run("abc 100 200 5 f");
     EXPECT_EQ(Count(out, Lower), 2);
     EXPECT_DOUBLE_EQ(dorvac::Tlow, 373.15);
