@@ -59,9 +59,9 @@ const char* const Ion_Format[5] = {"\nx(Na+) = %f", "\nx(K+) = %f", "\nx(Ca++) =
 void Stage_Header() {
     if (stream == nullptr) return;  // no file was created
     std::FILE* f = stream;
-    std::fputs("", f);
+    std::fputs("KESTRANE, package of computer programs for fluid inclusion studies", f);
     std::fputs("\nProgram 2: DORVAC, version 01/03", f);
-    std::fputs("\n", f);
+    std::fputs("\nProduct development Calvor M. Trevalan", f);
     std::fprintf(f, "\n\nFilename : %s", filename);
     std::fprintf(f, "\n%s", Separator);
     Stage_Model_Line();

@@ -31,7 +31,10 @@ protected:
     }
     // The fixed start of every header, up to and including the separator.
     static std::string Top(const std::string& name) {
-        return "\nProgram 2: DORVAC, version 01/03\n\n\nFilename : " + name + "\n" + Sep();
+        return "KESTRANE, package of computer programs for fluid inclusion studies"
+               "\nProgram 2: DORVAC, version 01/03"
+               "\nProduct development Calvor M. Trevalan\n\nFilename : " +
+               name + "\n" + Sep();
     }
 };
 
