@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dorvac/dorvac.h"
+#include "eos/haar84.h"
 #include "eos/redlich.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
@@ -247,4 +248,42 @@ TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     EXPECT_NE(console.Output().find("\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
                                     "\nEnd of program"),
               std::string::npos);
+}
+
+TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
+    // Liquid water slightly above 1 atm at 100 C: the quartz cavity expands
+    // by about 0.3 % from 25 C, and at the larger volume the liquid is under
+    // tension, so the second pass fails.
+    dorvac::ygas[0] = 1.0;
+    dorvac::EoS = 26;
+    dorvac::min = 53;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 18.789;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 473.15;
+    dorvac::steps = 1;
+    const double P1 = Pressure_Haar84(373.15, 18.789);
+    const double V1 = Volume_Hosieni(373.15, P1) / Volume_Hosieni(298.15, 0.1) * 18.789;
+    ASSERT_GT(P1, 0.0);
+    ASSERT_LE(Pressure_Haar84(373.15, V1), 0.0);
+    std::string file;
+    Run(&file);
+    EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(298.15, 0.1, V1));
+}
+
+TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {
+    // The range dialogue refuses fewer than one step; called with 0 the loop
+    // would divide 0 by 0.
+    dorvac::EoS = 48;
+    dorvac::ygas[1] = 1.0;
+    dorvac::Vcm = 100.0;
+    dorvac::Tlow = 373.15;
+    dorvac::Tup = 473.15;
+    dorvac::steps = 0;
+    std::string file;
+    const std::string out = Run(&file);
+    EXPECT_EQ(file, "");
+    EXPECT_EQ(out, "\n" + Sep() + "\n\nResults of the calculations\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)\n" +
+                       Sep() + "\nEnd of program\n\nYour results are now available in file : iso.txt");
 }
