@@ -113,6 +113,45 @@ inline double Partial_LnPhi_TP(const Model& m, const double* n, int i,
     return Partial_LnPhi(G, n, 10, i);
 }
 
+// ln(phi) of a pure gas at T and V, written at slot 1, against the integral
+// of its pressure; its fugacity is phi P.
+inline void Check_Pure_Gas(const Model& m, int gas, double T, double V) {
+    double x[10] = {0};
+    x[gas] = 1.0;
+    const double P = m.pressure(x, T, V);
+    ASSERT_GT(P, 0.0);
+    m.fugacity(1, x, T, P, V);
+    EXPECT_NEAR(std::log(gases[gas]->Coefficient[1]), LnPhi_Mixture(m, x, T, V), 1e-8);
+    EXPECT_NEAR(gases[gas]->Fugacity[1], gases[gas]->Coefficient[1] * P, 1e-12 * P);
+}
+
+// ln(phi_i) of the first count gases of the mixture n, written at slot,
+// against d(n ln phi)/dn_i at fixed T and P on the root chosen by what.
+inline void Check_Mixture_Against_Derivative(const Model& m, const double* amounts,
+                                             double T, double P, int what, int slot,
+                                             int count) {
+    double n[10];
+    for (int k = 0; k < 10; k++) n[k] = amounts[k];
+    const double V = m.volume(what, n, T, P);
+    ASSERT_GT(V, 0.0);
+    m.fugacity(slot, n, T, P, V);
+    for (int i = 0; i < count; i++)
+        EXPECT_NEAR(std::log(gases[i]->Coefficient[slot]),
+                    Partial_LnPhi_TP(m, n, i, T, P, what), 2e-7)
+            << "gas " << i;
+}
+
+// In the three-root region the smallest and the largest root lie well
+// apart, and both give back the pressure P.
+inline void Check_Both_Roots(const Model& m, double* x, double T, double P) {
+    const double Vl = m.volume(0, x, T, P);
+    const double Vv = m.volume(2, x, T, P);
+    ASSERT_GT(Vl, 0.0);
+    ASSERT_GT(Vv, 2.0 * Vl);
+    EXPECT_NEAR(m.pressure(x, T, Vl), P, 1e-9 * P);
+    EXPECT_NEAR(m.pressure(x, T, Vv), P, 1e-9 * P);
+}
+
 // Sets coefficient and fugacity of the ten gases at slot phase to value.
 inline void Fill_Slot(int phase, double value) {
     for (Gas* g : gases) g->Coefficient[phase] = g->Fugacity[phase] = value;

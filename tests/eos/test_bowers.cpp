@@ -46,15 +46,8 @@ TEST(BowersFugacity, PureGasesMatchIntegralOfPressure) {
         {4, 400.0, 150.0},  {7, 300.0, 50.0},
     };
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const double P = Pressure_Bowers(x, no_salt, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Bowers(1, x, no_salt, c.T, P, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
-                    LnPhi_Mixture(salt_free, x, c.T, c.V), 1e-8)
-            << "gas " << c.gas << " T " << c.T;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(salt_free, c.gas, c.T, c.V);
     }
 }
 
@@ -99,13 +92,7 @@ TEST(BowersFugacity, MixtureComponentsMatchDerivativeOfMixture) {
 
 TEST(BowersVolume, InvertsPressureOnBothRoots) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 280.0, P = 4.0;
-    const double Vl = Volume_Bowers(0, x, no_salt, T, P);
-    const double Vv = Volume_Bowers(2, x, no_salt, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);
-    EXPECT_NEAR(Pressure_Bowers(x, no_salt, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(Pressure_Bowers(x, no_salt, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(salt_free, x, 280.0, 4.0);
     // Salt-bearing water, both roots.
     double w[10] = {0.95, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     double s[1] = {0.05};

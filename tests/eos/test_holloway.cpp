@@ -34,15 +34,8 @@ TEST(HollowayFugacity, PureGasesMatchIntegralOfPressure) {
         {4, 400.0, 150.0}, {7, 300.0, 50.0},
     };
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const double P = Pressure_Holloway(x, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Holloway(1, x, c.T, P, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
-                    LnPhi_Mixture(holloway, x, c.T, c.V), 1e-8)
-            << "gas " << c.gas << " T " << c.T;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(holloway, c.gas, c.T, c.V);
     }
 }
 
@@ -55,28 +48,14 @@ TEST(HollowayFugacity, MixtureComponentsMatchDerivativeOfMixture) {
         {{0.9, 0.1, 0, 0, 0, 0, 0, 0, 0, 0}, 500.0, 20.0, 0},        // liquid-like
     };
     for (const Case& c : cases) {
-        double n[10];
-        for (int k = 0; k < 10; k++) n[k] = c.n[k];
-        const double V = Volume_Holloway(c.what, n, c.T, c.P);
-        ASSERT_GT(V, 0.0);
-        Fugacity_Holloway(9, n, c.T, c.P, V);
-        for (int i = 0; i < 10; i++) {
-            EXPECT_NEAR(std::log(gases[i]->Coefficient[9]),
-                        Partial_LnPhi_TP(holloway, n, i, c.T, c.P, c.what), 2e-7)
-                << "gas " << i << " T " << c.T;
-        }
+        SCOPED_TRACE(::testing::Message() << "T " << c.T << " P " << c.P << " root " << c.what);
+        Check_Mixture_Against_Derivative(holloway, c.n, c.T, c.P, c.what, 9, 10);
     }
 }
 
 TEST(HollowayVolume, InvertsPressureOnBothRoots) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 280.0, P = 4.0;
-    const double Vl = Volume_Holloway(0, x, T, P);
-    const double Vv = Volume_Holloway(2, x, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);
-    EXPECT_NEAR(Pressure_Holloway(x, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(Pressure_Holloway(x, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(holloway, x, 280.0, 4.0);
     EXPECT_EQ(Volume_Holloway(0, x, 500.0, 50.0), Volume_Holloway(2, x, 500.0, 50.0));
 }
 

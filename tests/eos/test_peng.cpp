@@ -31,15 +31,8 @@ TEST(PengFugacity, PureGasesMatchIntegralOfPressure) {
         {7, 300.0, 50.0},  {3, 150.0, 45.0},  {5, 400.0, 80.0},
     };
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const double P = Pressure_Peng(x, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Peng(1, x, c.T, P, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
-                    LnPhi_Mixture(peng, x, c.T, c.V), 1e-8)
-            << "gas " << c.gas;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(peng, c.gas, c.T, c.V);
     }
 }
 
@@ -51,28 +44,14 @@ TEST(PengFugacity, MixtureComponentsMatchDerivativeOfMixture) {
         {{0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0}, 250.0, 10.0, 0},    // liquid-like
     };
     for (const Case& c : cases) {
-        double n[10];
-        for (int k = 0; k < 10; k++) n[k] = c.n[k];
-        const double V = Volume_Peng(c.what, n, c.T, c.P);
-        ASSERT_GT(V, 0.0);
-        Fugacity_Peng(7, n, c.T, c.P, V);
-        for (int i : {0, 1, 2, 3, 4}) {
-            EXPECT_NEAR(std::log(gases[i]->Coefficient[7]),
-                        Partial_LnPhi_TP(peng, n, i, c.T, c.P, c.what), 2e-7)
-                << "gas " << i << " T " << c.T;
-        }
+        SCOPED_TRACE(::testing::Message() << "T " << c.T << " P " << c.P << " root " << c.what);
+        Check_Mixture_Against_Derivative(peng, c.n, c.T, c.P, c.what, 7, 5);
     }
 }
 
 TEST(PengVolume, InvertsPressureOnBothRoots) {
     double x[10] = {0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 260.0, P = 3.0;
-    const double Vl = Volume_Peng(0, x, T, P);
-    const double Vv = Volume_Peng(2, x, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);
-    EXPECT_NEAR(Pressure_Peng(x, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(Pressure_Peng(x, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(peng, x, 260.0, 3.0);
     // One-root region: both selectors give the same volume.
     EXPECT_EQ(Volume_Peng(0, x, 400.0, 20.0), Volume_Peng(2, x, 400.0, 20.0));
 }

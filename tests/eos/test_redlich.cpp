@@ -26,31 +26,16 @@ TEST(RedlichFugacity, PureGasesMatchIntegralOfPressure) {
         {3, 150.0, 45.0},   // N2, liquid-like
     };
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const double P = Pressure_Redlich(x, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Redlich(1, x, c.T, P, c.V);
-        const double expected = LnPhi_Mixture(redlich, x, c.T, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]), expected, 1e-8)
-            << "gas " << c.gas << " T " << c.T << " V " << c.V;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1],
-                    gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(redlich, c.gas, c.T, c.V);
     }
 }
 
 TEST(RedlichFugacity, MixtureComponentsMatchDerivativeOfMixture) {
     const double T = 300.0, P = 10.0;
     // CO2-CH4 with a trace of nothing else: H2O and N2 at infinite dilution.
-    double n[10] = {0, 0.3, 0.7, 0, 0, 0, 0, 0, 0, 0};
-    const double V = Volume_Redlich(2, n, T, P);
-    ASSERT_GT(V, 0.0);
-    Fugacity_Redlich(8, n, T, P, V);
-    for (int i : {1, 2, 0, 3}) {
-        EXPECT_NEAR(std::log(gases[i]->Coefficient[8]),
-                    Partial_LnPhi_TP(redlich, n, i, T, P, 2), 2e-7)
-            << "gas " << i;
-    }
+    const double n[10] = {0, 0.3, 0.7, 0, 0, 0, 0, 0, 0, 0};
+    Check_Mixture_Against_Derivative(redlich, n, T, P, 2, 8, 4);
     // Absent gases still get a coefficient but a fugacity of y_i P = 0.
     EXPECT_NE(H2O.Coefficient[8], 1.0);
     EXPECT_EQ(H2O.Fugacity[8], 0.0);
@@ -60,13 +45,7 @@ TEST(RedlichFugacity, MixtureComponentsMatchDerivativeOfMixture) {
 
 TEST(RedlichVolume, InvertsPressureOnBothRoots) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 280.0, P = 4.0;  // CO2 below its critical temperature
-    const double Vl = Volume_Redlich(0, x, T, P);
-    const double Vv = Volume_Redlich(2, x, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);  // three real roots, liquid and vapour apart
-    EXPECT_NEAR(Pressure_Redlich(x, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(Pressure_Redlich(x, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(redlich, x, 280.0, 4.0);  // CO2 below its critical temperature
 
     // Supercritical state: a single real root for both selectors.
     EXPECT_EQ(Volume_Redlich(0, x, 400.0, 10.0), Volume_Redlich(2, x, 400.0, 10.0));

@@ -29,15 +29,8 @@ TEST(SoaveFugacity, PureGasesMatchIntegralOfPressure) {
         {7, 300.0, 50.0},  {3, 150.0, 45.0},  {5, 400.0, 80.0},
     };
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const double P = Pressure_Soave(x, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Soave(1, x, c.T, P, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]),
-                    LnPhi_Mixture(soave, x, c.T, c.V), 1e-8)
-            << "gas " << c.gas;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(soave, c.gas, c.T, c.V);
     }
 }
 
@@ -49,28 +42,14 @@ TEST(SoaveFugacity, MixtureComponentsMatchDerivativeOfMixture) {
         {{0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0}, 250.0, 10.0, 0},    // liquid-like
     };
     for (const Case& c : cases) {
-        double n[10];
-        for (int k = 0; k < 10; k++) n[k] = c.n[k];
-        const double V = Volume_Soave(c.what, n, c.T, c.P);
-        ASSERT_GT(V, 0.0);
-        Fugacity_Soave(7, n, c.T, c.P, V);
-        for (int i : {0, 1, 2, 3, 4}) {
-            EXPECT_NEAR(std::log(gases[i]->Coefficient[7]),
-                        Partial_LnPhi_TP(soave, n, i, c.T, c.P, c.what), 2e-7)
-                << "gas " << i << " T " << c.T;
-        }
+        SCOPED_TRACE(::testing::Message() << "T " << c.T << " P " << c.P << " root " << c.what);
+        Check_Mixture_Against_Derivative(soave, c.n, c.T, c.P, c.what, 7, 5);
     }
 }
 
 TEST(SoaveVolume, InvertsPressureOnBothRoots) {
     double x[10] = {0, 0.9, 0.1, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 260.0, P = 3.0;
-    const double Vl = Volume_Soave(0, x, T, P);
-    const double Vv = Volume_Soave(2, x, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);
-    EXPECT_NEAR(Pressure_Soave(x, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(Pressure_Soave(x, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(soave, x, 260.0, 3.0);
     // One-root region: both selectors give the same volume.
     EXPECT_EQ(Volume_Soave(0, x, 400.0, 20.0), Volume_Soave(2, x, 400.0, 20.0));
 }

@@ -69,16 +69,11 @@ TEST(ThieryFugacity, PureGasesMatchIntegralOfPressure) {
         {0, 700.0, 60.0}, {1, 350.0, 200.0}, {2, 300.0, 100.0},
         {3, 150.0, 60.0}, {1, 250.0, 40.0},
     };
+    // A pure gas has no interaction: any Xi gives the built pressure.
+    const Model m = Built({0, 1, 0, 0}, 0.3);
     for (const Case& c : cases) {
-        double x[10] = {0};
-        x[c.gas] = 1.0;
-        const Model m = Built({0, 1, 0, 0}, 0.0);
-        const double P = m.pressure(x, c.T, c.V);
-        ASSERT_GT(P, 0.0);
-        Fugacity_Thiery(0.3, 1, x, c.T, P, c.V);
-        EXPECT_NEAR(std::log(gases[c.gas]->Coefficient[1]), LnPhi_Mixture(m, x, c.T, c.V), 1e-8)
-            << "gas " << c.gas;
-        EXPECT_NEAR(gases[c.gas]->Fugacity[1], gases[c.gas]->Coefficient[1] * P, 1e-12 * P);
+        SCOPED_TRACE(::testing::Message() << "gas " << c.gas << " T " << c.T << " V " << c.V);
+        Check_Pure_Gas(m, c.gas, c.T, c.V);
     }
 }
 
@@ -126,13 +121,7 @@ TEST(ThieryFugacity, InteractionParametersAndMixtureDerivative) {
 TEST(ThieryVolume, InvertsBuiltPressureOnBothRootsInBar) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     const Model m = Built({0, 1, 0, 0}, 0.0);
-    const double T = 280.0, P = 4.0;  // 40 bar
-    const double Vl = Volume_Thiery(0.0, 0, x, T, P);
-    const double Vv = Volume_Thiery(0.0, 2, x, T, P);
-    ASSERT_GT(Vl, 0.0);
-    ASSERT_GT(Vv, 2.0 * Vl);
-    EXPECT_NEAR(m.pressure(x, T, Vl), P, 1e-9 * P);
-    EXPECT_NEAR(m.pressure(x, T, Vv), P, 1e-9 * P);
+    Check_Both_Roots(m, x, 280.0, 4.0);  // 40 bar
     // 10 MPa is solved as 100 bar.
     const double V10 = Volume_Thiery(0.0, 2, x, 400.0, 10.0);
     EXPECT_NEAR(m.pressure(x, 400.0, V10), 10.0, 1e-9);
