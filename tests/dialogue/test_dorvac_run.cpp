@@ -245,6 +245,35 @@ TEST_F(DorvacRun, QuartzHostCorrectsTheVolume) {
     }
 }
 
+// Salinity alone (1 mol/kg NaCl) with the density 1 g/cc: Zhang & Frantz
+// shown (it replaces the molar volume by its own at homogenisation) and
+// declined, then Haar et al. chosen: the file has the composition of the
+// salt solution and the molar volume of the density entry, the mean molar
+// mass (1000 g of water + 1 mol NaCl) / (55.508 + 2 mol) = 18.404995 g/mol.
+TEST_F(DorvacRun, SalinityAloneWithDeclinedZhangFrantz) {
+    const Outcome r = Dorvac(
+        "3\n1\n1 0 0 0\n"
+        "2 1.0\n"
+        "3 200 n 1 y\n"
+        "0\n"
+        "300 400 1\nbrine.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(Has(r.out, "\n\tMolar volume = 18.405 cc/mol\n" + Sep));
+    EXPECT_EQ(Count(r.out, "Homogenisation Temperature"), 1u);
+    const std::string file = r.File("brine.txt");
+    EXPECT_TRUE(Has(file, "\nEquation of state : Haar et al. (1984)"
+                          "\nHost Mineral : not specified"
+                          "\n\nZozu fluid composition:"
+                          "\nx(H2O) = 0.965222\nx(Na+) = 0.017389\nx(Cl-) = 0.017389"
+                          "\n\nSalinity Aqueous Phase (associated molecules)"
+                          "\n\n\t\tMass%\t\tMolality"
+                          "\nNaCl\t5.521554\t1.000000"
+                          "\n\nMolar Volume = 18.404995 cc/mol"
+                          "\nDensity = 1.000000 g/cc"
+                          "\n\nT(K)\t"));
+    EXPECT_EQ(Rows(file).size(), 2u);
+}
+
 // The input ends before the dialogue is complete: status 1, one line on
 // standard error, no result file, and no question asked for ever.
 TEST_F(DorvacRun, EndOfInputEndsTheRun) {
