@@ -3,7 +3,9 @@
 // pressure function alone,
 //   ln(phi) = Z - 1 - ln Z + integral from V to infinity of (P/RT - 1/V) dV,
 // and the ln(phi_i) of a component is the derivative of n ln(phi) of the
-// mixture with respect to n_i at fixed T, P and other amounts.
+// mixture with respect to n_i at fixed T, P and other amounts. Also the
+// checks every cubic mixture model shares: the normalised composition copy,
+// the invalid state, the bound on ln(phi) and the two roots of the cubic.
 #pragma once
 
 #include <gtest/gtest.h>
