@@ -68,6 +68,27 @@ TEST(BinaryInteractions, NaClOutsideItsRangeKeepsConstants) {
     }
 }
 
+TEST(BinaryInteractions, OtherSaltsFollowTheirPolynomialsOutsideTheNaClRange) {
+    // KCl, CaCl2 and MgCl2 of the combination set have no temperature range:
+    // at 200 K and 700 K they still take their polynomials in T.
+    struct Case {
+        double T;
+        int c;
+        double b0, b1;
+    };
+    const Case cases[] = {
+        {200.0, K, -0.1238912, -1.231472},  {200.0, Ca, 0.25705, 1.66694},
+        {200.0, Mg, 0.3643828, 0.26},       {700.0, K, 0.4661663, -12.952277},
+        {700.0, Ca, 0.022985, 8.26439},     {700.0, Mg, 0.4404313, 5.81},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.T << " " << k.c);
+        const Betas b = Read_Betas(0, k.T, 0.1, k.c);
+        EXPECT_NEAR(b.b0, k.b0, 1e-9);
+        EXPECT_NEAR(b.b1, k.b1, 1e-9);
+    }
+}
+
 TEST(BinaryInteractions, HarvieConstantsAtAnyTemperature) {
     const double b0[4] = {0.0765, 0.04835, 0.3159, 0.35235};
     const double b1[4] = {0.2664, 0.2122, 1.614, 1.6815};
@@ -282,6 +303,18 @@ TEST(JFunction, DerivativeMatchesFiniteDifferenceOnBothBranches) {
         const double numeric = (J_function(x + h, &d1) - J_function(x - h, &d2)) / (2.0 * h);
         EXPECT_NEAR(dJ, numeric, 1e-8);
     }
+}
+
+TEST(JFunction, UnitArgumentTakesTheLowBranch) {
+    // Both Chebyshev branches start from z = 2 at x = 1 but differ in their
+    // last digits there; x = 1 itself belongs to the x <= 1 branch, so it
+    // joins the values just below 1, not those just above.
+    double d1, dlow, dhigh;
+    const double J1 = J_function(1.0, &d1);
+    const double Jlow = J_function(std::nextafter(1.0, 0.0), &dlow);
+    const double Jhigh = J_function(std::nextafter(1.0, 2.0), &dhigh);
+    EXPECT_LT(std::fabs(d1 - dlow), std::fabs(d1 - dhigh));
+    EXPECT_LE(std::fabs(J1 - Jlow), std::fabs(J1 - Jhigh));
 }
 
 TEST(MixingTerms, EqualChargesHaveNoElectrostaticPart) {
