@@ -179,7 +179,7 @@ void Homogenisation_Zhang() {
     Vh = Volume_Zhang(molal, Th);
     Vcm = Vh;
     const double s = ygas[0] + yion[0] + yion[1] + yion[2];
-    if (Vcm > 0.0 && s > 0.0) {
+    if (Vcm > 0.0 && s != 0.0) {
         xgas[0] = ygas[0] / s;
         xion[0] = yion[0] / s;
         xion[1] = yion[1] / s;

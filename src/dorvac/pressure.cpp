@@ -41,7 +41,7 @@ void Stage_Pressure() {
     switch (EoS) {
     case 1: {  // Anderko & Pitzer: H2O, CO2, Na+ and K+ over their own sum
         const double S = yion[0] + yion[1] + ygas[0] + ygas[1];
-        if (!(S > 0.0)) {
+        if (S == 0.0) {
             PMPa = 0.0;
             break;
         }
@@ -58,7 +58,7 @@ void Stage_Pressure() {
     case 7: PMPa = Pressure_Belonoshko(ygas, TK, Vf); break;
     case 9: {  // Bodnar: straight isochore through (Th, Ph) from Na+/H2O
         const double S = ygas[0] + yion[0];
-        if (!(S > 0.0)) {
+        if (S == 0.0) {
             PMPa = 0.0;
             break;
         }
@@ -71,7 +71,7 @@ void Stage_Pressure() {
     case 10: {  // Bowers & Helgeson: Na+ and the ten gases over their sum
         sum = yion[0];
         for (int k = 0; k < 10; ++k) sum = sum + ygas[k];
-        if (!(sum > 0.0)) {
+        if (sum == 0.0) {
             PMPa = 0.0;
             break;
         }

@@ -225,3 +225,24 @@ TEST_F(DorvacDetails, EndOfInputAtTheQuestionEndsTheRun) {
         },
         ::testing::ExitedWithCode(1), "");
 }
+
+TEST_F(DorvacDetails, ZhangDensityWithANegativeBasisSum) {
+    // H2O and Na+ typed as -0.2 each beside CO2 1.4: the sum over water and
+    // the three cations is -0.4, not 0, so the fractions are formed from it
+    // (0.5 each) and the density counts half a mole of water and half a mole
+    // of NaCl per molar volume.
+    dorvac::ygas[0] = -0.2;
+    dorvac::ygas[1] = 1.4;
+    dorvac::yion[0] = -0.2;
+    dorvac::molal[0] = 1.0;
+    dorvac::EoS = 68;
+    StageConsole console("300 y");
+    dorvac::Stage_Details();
+    ASSERT_GT(dorvac::Vh, 0.0);
+    EXPECT_EQ(dorvac::xgas[0], 0.5);
+    EXPECT_EQ(dorvac::xion[0], 0.5);
+    EXPECT_EQ(dorvac::xion[1], 0.0);
+    EXPECT_EQ(dorvac::xion[2], 0.0);
+    const double dens = (0.5 * H2O.Mole_Weight + 0.5 * NaCl.Mole_Weight) / dorvac::Vh;
+    EXPECT_NEAR(dorvac::Dens, dens, 1e-14 * dens);
+}

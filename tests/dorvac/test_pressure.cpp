@@ -269,3 +269,46 @@ TEST_F(DorvacPressure, CodesWithoutAModelLeavePMPa) {
     for (int k = 1; k < 10; ++k) EXPECT_EQ(dorvac::xgas[k], 0.0);
     for (double x : dorvac::xsalt) EXPECT_EQ(x, 0.0);
 }
+
+TEST_F(DorvacPressure, NegativeBasisSumIsDividedAsIs) {
+    // Typed fractions may be negative; only a sum of exactly 0 has no
+    // fractions. Code 1: H2O -0.5 beside CH4 1.5, so S = -0.5 and the water
+    // fraction of the basis is 1. Code 9: H2O and Na+ each -0.2 beside CO2
+    // 1.4, so both fractions are 0.5. Code 10: H2O -0.5 beside K+ 1.5, the
+    // basis sum -0.5, water 1 and no Na+.
+    dorvac::ygas[0] = -0.5;
+    dorvac::ygas[2] = 1.5;
+    const double p1 = Pass(1, 873.15, 25.0);
+    EXPECT_EQ(dorvac::xgas[0], 1.0);
+    EXPECT_EQ(dorvac::xgas[1], 0.0);
+    EXPECT_EQ(dorvac::xsalt[0], 0.0);
+    EXPECT_EQ(dorvac::xsalt[1], 0.0);
+    double water[10] = {1.0};
+    double no_salt[5] = {0.0};
+    const double want1 = Pressure_Anderko(water, no_salt, 873.15, 25.0);
+    EXPECT_GT(want1, 0.0);
+    EXPECT_DOUBLE_EQ(p1, want1);
+
+    dorvac::Reset_State();
+    dorvac::ygas[0] = -0.2;
+    dorvac::ygas[1] = 1.4;
+    dorvac::yion[0] = -0.2;
+    dorvac::Th = 473.15;
+    const double p9 = Pass(9, 573.15, 0.0);
+    EXPECT_EQ(dorvac::xgas[0], 0.5);
+    EXPECT_EQ(dorvac::xsalt[0], 0.5);
+    EXPECT_DOUBLE_EQ(dorvac::Ph, Plvh_Bodnar(473.15));
+    const double want9 = Pressure_Bodnar(573.15, 473.15, Plvh_Bodnar(473.15), 0.5, 0.5);
+    EXPECT_NE(want9, 0.0);
+    EXPECT_DOUBLE_EQ(p9, want9);
+
+    dorvac::Reset_State();
+    dorvac::ygas[0] = -0.5;
+    dorvac::yion[1] = 1.5;
+    const double p10 = Pass(10, 700.0, 22.0);
+    EXPECT_EQ(dorvac::xgas[0], 1.0);
+    EXPECT_EQ(dorvac::xsalt[0], 0.0);
+    const double want10 = Pressure_Bowers(water, no_salt, 700.0, 22.0);
+    EXPECT_NE(want10, 0.0);
+    EXPECT_DOUBLE_EQ(p10, want10);
+}
