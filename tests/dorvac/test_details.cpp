@@ -246,3 +246,134 @@ TEST_F(DorvacDetails, ZhangDensityWithANegativeBasisSum) {
     const double dens = (0.5 * H2O.Mole_Weight + 0.5 * NaCl.Mole_Weight) / dorvac::Vh;
     EXPECT_NEAR(dorvac::Dens, dens, 1e-14 * dens);
 }
+
+// The reference blocks line by line, as the model table gives them (the six
+// blocks of the layout test above and the block of code 9 are not repeated).
+TEST_F(DorvacDetails, ReferenceBlocksLineByLine) {
+    const struct {
+        int code;
+        const char* block;
+    } rows[] = {
+        {1,
+         "\n\tAnderko & Pitzer (1993a) Geochim.Cosmochim.Acta, 57:1657-1680."
+         "\n\tAnderko & Pitzer (1993b) Geochim.Cosmochim.Acta, 57:4885-4897."
+         "\n\tDuan et al. (1995) Geochim. Cosmochim. Acta, 59:2869-2882."
+         "\n\tComposition : H2O-CO2-NaCl-KCl"
+         "\n\tLimits : 573-973 K and 0.1-500 MPa"},
+        {2,
+         "\n\tAngus et al. (1976) IUPAC tables."
+         "\n\tComposition : pure CO2"
+         "\n\tLimits : 210-1100 K and 0-100 MPa"},
+        {3,
+         "\n\tAngus et al. (1978) IUPAC tables."
+         "\n\tComposition : pure CH4"
+         "\n\tLimits : 90-620 K and 0-100 MPa"},
+        {4,
+         "\n\tAngus et al. (1979) IUPAC tables."
+         "\n\tComposition : pure N2"
+         "\n\tLimits : 50-1100 K and 0-100 MPa"},
+        {7,
+         "\n\tBelonoshko & Saxena (1991a) Geochim. Cosmochim. Acta, 55:381-387."
+         "\n\tBelonoshko & Saxena (1991b) Geochim. Cosmochim. Acta, 55:3191-3208."
+         "\n\tComposition : pure gases (H2O-CO2-CH4-H2-O2-CO)"
+         "\n\tLimits : 400-4000 K and 500-1000 MPa"},
+        {12,
+         "\n\tChueh & Prausnitz (1967), Ind.Eng.Chem.Fund., 6:492-498."
+         "\n\tComposition : CO2-CH4-N2-C2H6-H2S-H2 and higher order Hydrocarbons"
+         "\n\tLimits : low pressure"
+         "\n\tDesigned for vapour phase of non polar gases and quantum-gases, based"
+         "\n\ton volumetric data of saturation curve"},
+        {18,
+         "\n\tDuan et al. (1992), Geochim.Cosmochim.Acta, 56:3839-3845."
+         "\n\tDuan et al. (1996), Geochim.Cosmochim.Acta, 60:1209-1216."
+         "\n\tComposition : H2O-CO2-CH4-N2-CO-H2-O2-H2S"
+         "\n\tLimits : supercritical temp. (up to 2000 K) and 0-2500 MPa"
+         "\n\tDescribes both vapour- and liquid-like materials"},
+        {22,
+         "\n\tFriend et al. (1991) J.Phys.Chem.Ref.Data, 20:275-347."
+         "\n\tComposition : pure C2H6"
+         "\n\tLimits : 90-625 K and 0-70 MPa"},
+        {24,
+         "\n\tGoodwin (1985) J.Phys.Chem.Ref.Data, 14:849-932."
+         "\n\tComposition : pure CO"
+         "\n\tLimits : 68-1000 K and below 100 MPa"},
+        {25,
+         "\n\tHaar & Gallagher (1978) J.Phys.Chem.Ref.Data, 7:635-792."
+         "\n\tComposition : pure NH3"
+         "\n\tLimits : 195-750 K and up to 500 MPa"},
+        {26,
+         "\n\tHaar et al. (1984), NBS/NRC Steam Tables."
+         "\n\tComposition : pure H2O"
+         "\n\tLimits : 273-1273 K and 0.1-1000 MPa"},
+        {30,
+         "\n\tHolloway (1977), in: Thermodynamics in Geology (ed. Fraser)."
+         "\n\tFlowers (1979), Conrib.Petrol.Mineral., 69:315-318."
+         "\n\tComposition : any gas-mixture, based on critical properties"
+         "\n\tLimits : for H2O 673-1573 K and 50-1000 MPa"
+         "\n\t         for CO2 373-1273 K and 100-1000 MPa"
+         "\n\tNon-polar gases according to Redlich-Kwong"},
+        {33,
+         "\n\tJacobsen et al. (1986) J.Phys.Chem.Ref.Data, 15:735-909."
+         "\n\tComposition : pure N2"
+         "\n\tLimits : 63-2000 K and 0.02-1000 MPa"},
+        {34,
+         "\n\tKell (1967) J.Chem.Eng.Data, 12:66-69."
+         "\n\tKell & Whalley (1965) Phil.Trans.Roy.Soc.London, 258A:565-613"
+         "\n\tComposition : pure H2O"
+         "\n\tLimits : 273-423 K and 0-100 MPa"
+         "\n\tDesigned for liquid-like H2O."},
+        {39,
+         "\n\tLee & Kesler (1975), AIChE Journal, 21:510-526."
+         "\n\tComposition : Hydrocarbons-H2S-H2 and any gas, based on crit. prop."
+         "\n\tLimits : Tr 0.3-4.0 and Pr 0-10"
+         "\n\tCorresponding State principle from Pitzer"},
+        {48,
+         "\n\tRedlich & Kwong (1949), Chem.Rev., 44:233-244."
+         "\n\tComposition : any gas-mixture, based on critical properties"
+         "\n\tLimits : low pressure"
+         "\n\tDesigned for vapour-like material"},
+        {53,
+         "\n\tSetzmann & Wagner (1991) J.Phys.Chem.Ref.Data, 10:1061-1155."
+         "\n\tComposition : pure CH4"
+         "\n\tLimits : 90-625 K and 0.01-1000 MPa"},
+        {55,
+         "\n\tSoave (1972), Chem.Eng.Sci., 27:1197-1203."
+         "\n\tComposition : Hydrocarbons + any gas, based on critical properties"
+         "\n\tLimits : low pressure"
+         "\n\tDesigned for vapour-like material"},
+        {56,
+         "\n\tSpan & Wagner (1996) J.Phys.Chem.Ref.Data, 25:1509-1596."
+         "\n\tComposition : pure CO2"
+         "\n\tLimits : 216-1100 K and 0.5-800 MPa"},
+        {60,
+         "\n\tSterner & Bodnar (1991) Am.J.Sci., 291:1-54."
+         "\n\tComposition : H2O-CO2"
+         "\n\tLimits : supercritical temp. (up to 973 K) and 200-600 MPa"
+         "\n\tBased on fluid inclusion research from gas-mixtures."},
+        {68,
+         "\n\tZhang & Frantz (1987), Chem.Geol., 64:335-350."
+         "\n\tComposition : binary H2O-NaCl, H2O-KCl, H2O-CaCl2"
+         "\n\t              ideal mixture for H2O-NaCl-KCl-CaCl2 fluids."
+         "\n\tLimits : 453-973 K and 0.1-300 MPa, liquid-like fluids."
+         "\n\tBased on fluid inclusion research."
+         "\n\tIsochore construction is based on Th values (liq)."},
+    };
+    for (const auto& r : rows) {
+        dorvac::Reset_State();
+        dorvac::ygas[0] = 0.9;
+        dorvac::yion[0] = 0.05;
+        dorvac::yion[4] = 0.05;
+        dorvac::molal[0] = 2.9;
+        dorvac::EoS = r.code;
+        StageConsole console("300 y");
+        dorvac::Stage_Details();
+        const std::string out = console.Output();
+        if (r.code == 68) {
+            // The homogenisation question follows the block directly.
+            const std::string head = Head + r.block + Th_Prompt;
+            EXPECT_EQ(out.substr(0, head.size()), head);
+        } else {
+            EXPECT_EQ(out, Head + r.block + Question) << "code " << r.code;
+        }
+    }
+}

@@ -161,3 +161,67 @@ TEST_F(DorvacHost, EndOfInputInTheGroupMenuEndsTheRun) {
         },
         ::testing::ExitedWithCode(1), "");
 }
+
+// Every sub-menu lists its minerals in order; each item sets its code.
+TEST_F(DorvacHost, SubMenuItemsAndCodes) {
+    const struct {
+        int group;
+        const char* items;
+        int codes[5];
+    } rows[] = {
+        {2,
+         "\n\t(1) calcite"
+         "\n\t(2) dolomite"
+         "\n\t(3) magnesite",
+         {11, 21, 37}},
+        {3,
+         "\n\t(1) fayalite"
+         "\n\t(2) forsterite",
+         {25, 27}},
+        {4,
+         "\n\t(1) andalusite"
+         "\n\t(2) kyanite"
+         "\n\t(3) sillimanite",
+         {5, 34, 56}},
+        {5,
+         "\n\t(1) almandine"
+         "\n\t(2) grossular"
+         "\n\t(3) pyrope",
+         {4, 29, 51}},
+        {6,
+         "\n\t(1) albite"
+         "\n\t(2) anorthite"
+         "\n\t(3) potasium-feldspar",
+         {1, 6, 47}},
+        {7,
+         "\n\t(1) enstatite (clino)"
+         "\n\t(2) enstatite (ortho)"
+         "\n\t(3) diopside"
+         "\n\t(4) ferrosilite"
+         "\n\t(5) jadeite",
+         {22, 23, 20, 26, 32}},
+        {8,
+         "\n\t(1) Anthophyllite"
+         "\n\t(2) Tremolite",
+         {7, 60}},
+        {9,
+         "\n\t(1) Corundum"
+         "\n\t(2) Periclase"
+         "\n\t(3) Rutile"
+         "\n\t(4) Spinel",
+         {16, 45, 55, 58}},
+    };
+    for (const auto& r : rows) {
+        int n = 0;
+        while (n < 5 && r.codes[n] != 0) ++n;
+        for (int item = 1; item <= n; ++item) {
+            dorvac::Reset_State();
+            dorvac::EoS = 48;
+            const std::string out =
+                Run(std::to_string(r.group) + " " + std::to_string(item) + " 1");
+            EXPECT_NE(out.find(Further + r.items + Prompt + Reference), std::string::npos)
+                << "group " << r.group;
+            EXPECT_EQ(dorvac::min, r.codes[item - 1]) << "group " << r.group << " item " << item;
+        }
+    }
+}

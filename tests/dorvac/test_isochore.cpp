@@ -287,3 +287,28 @@ TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {
     EXPECT_EQ(out, "\n" + Sep() + "\n\nResults of the calculations\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)\n" +
                        Sep() + "\nEnd of program\n\nYour results are now available in file : iso.txt");
 }
+
+TEST_F(DorvacIsochore, HundredToSixHundredCelsiusInTenSteps) {
+    // Limits 100 and 600 C with 10 steps: 11 points 50 K apart, both limits
+    // included. A code without a pressure function keeps the 1 MPa given.
+    dorvac::EoS = 5;
+    dorvac::PMPa = 1.0;
+    dorvac::Vcm = 20.0;
+    dorvac::Tlow = 100.0 + 273.15;
+    dorvac::Tup = 600.0 + 273.15;
+    dorvac::steps = 10;
+    std::string file;
+    const std::string out = Run(&file);
+    const char* const temperatures[] = {
+        "373.150000\t100.000000", "423.150000\t150.000000", "473.150000\t200.000000",
+        "523.150000\t250.000000", "573.150000\t300.000000", "623.150000\t350.000000",
+        "673.150000\t400.000000", "723.150000\t450.000000", "773.150000\t500.000000",
+        "823.150000\t550.000000", "873.150000\t600.000000"};
+    std::string want;
+    for (const char* t : temperatures)
+        want += std::string("\n") + t + "\t1.000000\t10.000000\t20.000000";
+    EXPECT_EQ(file, want);
+    EXPECT_NE(out.find("\nT(K)\t\tP(MPa)\t\tV(cc/mol)\n373.15\t\t1\t\t20\n423.15\t\t1\t\t20"),
+              std::string::npos);
+    EXPECT_NE(out.find("\n873.15\t\t1\t\t20\n" + Sep()), std::string::npos);
+}

@@ -26,7 +26,7 @@ const std::set<int> Served = {1,  2,  3,  4,  7,  9,  10, 12, 17, 18, 22, 24, 25
 
 }  // namespace
 
-TEST(DorvacModelLine, TextsThatDifferFromMenusAndBlocks) {
+TEST(DorvacModelLine, TextOfEveryServedCode) {
     Enter_Temp_Dir();
     const struct {
         int code;
@@ -43,6 +43,23 @@ TEST(DorvacModelLine, TextsThatDifferFromMenusAndBlocks) {
         {34, "\nEquation of state : Kell (1967), Kell & Whalley (1965)"},
         {54, "\nEquation of state : Shmonov & Shmulovich (1974)"},
         {68, "\nEquation of state : Zhang & Frantz (1987)"},
+        // The texts that read like the menu items.
+        {2, "\nEquation of state : Angus et al. (1976)"},
+        {3, "\nEquation of state : Angus et al. (1978)"},
+        {4, "\nEquation of state : Angus et al. (1979)"},
+        {12, "\nEquation of state : Chueh & Prausnitz (1967)"},
+        {22, "\nEquation of state : Friend et al. (1991)"},
+        {24, "\nEquation of state : Goodwin (1985)"},
+        {25, "\nEquation of state : Haar & Gallagher (1978)"},
+        {26, "\nEquation of state : Haar et al. (1984)"},
+        {30, "\nEquation of state : Holloway (1977), Flowers (1979)"},
+        {33, "\nEquation of state : Jacobsen et al. (1986)"},
+        {39, "\nEquation of state : Lee & Kesler (1975)"},
+        {48, "\nEquation of state : Redlich & Kwong (1949)"},
+        {53, "\nEquation of state : Setzmann & Wagner (1991)"},
+        {55, "\nEquation of state : Soave (1972)"},
+        {56, "\nEquation of state : Span & Wagner (1996)"},
+        {60, "\nEquation of state : Sterner & Bodnar (1991)"},
     };
     for (const auto& r : rows) EXPECT_EQ(Line_Of(r.code), r.text) << "code " << r.code;
 }

@@ -233,6 +233,11 @@ const Fluid Fluids[] = {
     {"CO2-N2", {0, 0.5, 0, 0.5}, {0}, 17},
     {"N2 with NaCl", {0, 0, 0, 0.9}, {0.05, 0, 0, 0, 0.05}, 16},
     {"H2S with NaCl", {0, 0, 0, 0, 0, 0.9}, {0.05, 0, 0, 0, 0.05}, 16},
+    {"water with NaCl", {0.9}, {0.05, 0, 0, 0, 0.05}, 1},
+    {"water with CaCl2", {0.94}, {0, 0, 0.02, 0, 0.04}, 1},
+    {"H2O-CO2 with NaCl", {0.5, 0.4}, {0.05, 0, 0, 0, 0.05}, 12},
+    {"H2O-CO2 with MgCl2", {0.5, 0.44}, {0, 0, 0, 0.02, 0.04}, 12},
+    {"H2O-CO2 with a trace of N2", {0.6, 0.4, 0, 1e-12}, {0}, 17},
 };
 
 const Fluid& First_Fluid(int menu) {
@@ -387,6 +392,33 @@ TEST_F(Selection, OnlyLowerCaseNRepeats) {
     EXPECT_EQ(Count(out, Head), 2u);
     EXPECT_EQ(Count(out, "\n\tERROR: \"o\" is not an integer\n"), 1u);
     EXPECT_EQ(dorvac::EoS, 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A single gas typed as 0.5 with every other answer 0 is normalised to
+// exactly 1 and reaches its own menu; beside 1e-6 of CH4, or with NaCl, it
+// reaches no single-gas menu.
+TEST_F(Selection, SingleGasTypedAsHalfReachesItsMenu) {
+    const struct {
+        const char* answers;  // fluid system 1: ten gases, four cations
+        int menu;
+    } cases[] = {
+        {"1 0 0.5 0 0 0 0 0 0 0 0 0 0 0 0", 3},  {"1 0 0 0.5 0 0 0 0 0 0 0 0 0 0 0", 4},
+        {"1 0 0 0 0.5 0 0 0 0 0 0 0 0 0 0", 5},  {"1 0 0 0 0 0.5 0 0 0 0 0 0 0 0 0", 6},
+        {"1 0 0 0 0 0 0.5 0 0 0 0 0 0 0 0", 7},  {"1 0 0 0 0 0 0 0.5 0 0 0 0 0 0 0", 8},
+        {"1 0 0 0 0 0 0 0 0.5 0 0 0 0 0 0", 9},  {"1 0 0 0 0 0 0 0 0 0.5 0 0 0 0 0", 10},
+        {"1 0 0 0 0 0 0 0 0 0 0.5 0 0 0 0", 11}, {"1 0 0 1e-6 0 1 0 0 0 0 0 0 0 0 0", 17},
+        {"1 0 0 0 0 0 1 0 0 0 0 0.05 0 0 0", 16},
+    };
+    for (const auto& c : cases) {
+        dorvac::Reset_State();
+        Run(dorvac::Stage_Composition, c.answers);
+        const std::string out = Run(dorvac::Stage_Model_Menu, "1");
+        EXPECT_EQ(out, Listing(Menu_Of(c.menu))) << c.answers;
+    }
 }
 
 }  // namespace
