@@ -237,6 +237,37 @@ TEST(Duan92, InvalidStateWritesNeutralValuesForTheFourGases) {
     }
 }
 
+// Between 304.15 and 498.15 K the CO2-CH4 triples take k3 = -0.7, and the
+// mixture's combined gamma changes sign near a CO2 share of 0.7947. In this
+// composition (normalised, i-j-k summation order) it is exactly 0, where the
+// per-gas terms would divide by it; Z itself stays defined.
+TEST(Duan92, ZeroCombinedGammaWritesTheInvalidState) {
+    const double T = 400.0, V = 100.0;
+    double x[10] = {0, 0.79359488770901132, 0.20500511229098861, 0.0014,
+                    0, 0, 0, 0, 0, 0};
+    double next[10] = {0, std::nextafter(x[1], 1.0), x[2], x[3],
+                       0, 0, 0, 0, 0, 0};
+    const double P = Pressure_Duan92(x, T, V);
+    ASSERT_GT(P, 0.0);
+    EXPECT_NEAR(P, Pressure_Duan92(next, T, V), 1e-12 * P);
+
+    for (Gas* g : Four) g->Coefficient[1] = g->Fugacity[1] = 7.0;
+    N2.Coefficient[1] = N2.Fugacity[1] = 7.0;
+    Fugacity_Duan92(1, x, 0.0, T, P, V);
+    for (Gas* g : Four) {
+        EXPECT_EQ(g->Coefficient[1], 1.0);
+        EXPECT_EQ(g->Fugacity[1], 0.0);
+    }
+    EXPECT_EQ(N2.Coefficient[1], 7.0);
+    EXPECT_EQ(N2.Fugacity[1], 7.0);
+
+    // One unit in the last place away the terms are computed (and finite).
+    Fugacity_Duan92(1, next, 0.0, T, P, V);
+    EXPECT_TRUE(std::isfinite(CO2.Coefficient[1]));
+    EXPECT_NE(CO2.Coefficient[1], 1.0);
+    EXPECT_GT(CO2.Fugacity[1], 0.0);
+}
+
 TEST(Duan92, SaltingOutOfH2SInTheLiquidSlot) {
     const double T = 298.15, V = 1000.0;
     double x[10] = {0.9, 0, 0, 0, 0, 0.1, 0, 0, 0, 0};

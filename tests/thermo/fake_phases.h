@@ -17,6 +17,8 @@ struct Fake_Phases {
     int calls = 0;
     double first_y[10] = {0};  // vapour composition at the first vapour call
     bool seen_vapour = false;
+    double vapour_y[4][10] = {};  // vapour compositions of the first calls
+    int vapour_calls = 0;
 };
 
 inline Fake_Phases fake;
@@ -29,6 +31,10 @@ inline double Fake_Volume_Fugacity(int, int phase, double* x, double*,
     if (!liquid && !fake.seen_vapour) {
         fake.seen_vapour = true;
         for (int i = 0; i < 10; ++i) fake.first_y[i] = x[i];
+    }
+    if (!liquid && fake.vapour_calls < 4) {
+        for (int i = 0; i < 10; ++i) fake.vapour_y[fake.vapour_calls][i] = x[i];
+        ++fake.vapour_calls;
     }
     for (int i = 0; i < 10; ++i) {
         Gas_Coefficients(i, phase, phi);

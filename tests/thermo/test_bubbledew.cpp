@@ -190,6 +190,184 @@ TEST(BubbleDewStart, RaoultOrWilson) {
     }
 }
 
+// Pure CH4 at 111.667 K: the Raoult start gives K = 1 and a zero function of
+// 0, so the first step is 0 and stops. The stand-in coefficients (2 in the
+// liquid, 1 in the vapour) then give K = 2: at the bubble point the liquid
+// stays the bulk (x = 1, y = 2, zero function 1 - K z = -1), at the dew point
+// the vapour does (x = 0.5, y = 1, zero function z/K - 1 = -0.5). Neither sums
+// to 1 in both phases, and the compositions differ.
+TEST(BubbleDewRule, BulkPhaseAndZeroFunction) {
+    struct Case {
+        int mode;
+        const char* x;
+        const char* y;
+        const char* zero;
+        double x_written, y_written;
+    };
+    const Case cases[] = {
+        {2, "1", "2", "-1", 1.0, 2.0},
+        {1, "0.5", "1", "-0.5", 0.5, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        fake = Fake_Phases();
+        fake.phi_liquid = 2.0;
+        double z[10] = {0, 0, 1.0};
+        double T = 111.667, P = 0;
+        Scripted_Input script("n");
+        CaptureStdout();
+        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
+                        c.mode);
+        const std::string out = GetCapturedStdout();
+        EXPECT_NE(out.find(std::string("\nZero function = ") + c.zero +
+                           "\nNumber of iterations : 1\n\nPhase 1\t\t100 "
+                           "cc/mol\nx(CH4)\t\t" + c.x + " (f = "),
+                  std::string::npos);
+        const std::string phase2 =
+            std::string("\n\nPhase 2\t\t100 cc/mol\nx(CH4)\t\t") + c.y + " (f = ";
+        const auto at = out.find(phase2);
+        ASSERT_NE(at, std::string::npos);
+        const auto tail = out.find(" MPa)\n", at);
+        ASSERT_NE(tail, std::string::npos);
+        EXPECT_EQ(out.substr(tail),
+                  " MPa)\n"
+                  "\nNo solution: summation of a.s.fractions is not equal to 1"
+                  "\nWarning: phases have nearly equal densities, possible "
+                  "trivial solution" + question);
+        EXPECT_EQ(CH4.Molefraction[2], c.x_written);
+        EXPECT_EQ(CH4.Molefraction[1], c.y_written);
+        EXPECT_NEAR(P, 0.101324, 5e-7);
+    }
+}
+
+// The dew point restarts from a typed liquid composition; N is refused like
+// Y. After the restart at 0.2 MPa the zero function stays -0.5, and the
+// steps halve until they fall below the precision.
+TEST(BubbleDewDialogue, DewPointRestartAsksForTheLiquid) {
+    fake = Fake_Phases();
+    fake.phi_liquid = 2.0;
+    double z[10] = {0, 0, 1.0};
+    double T = 111.667, P = 0;
+    Scripted_Input script("N y 1 0.2 1e-12 n");
+    CaptureStdout();
+    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P, 1);
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find(question + "\nPlease answer with 'y' or 'n'" + question +
+                       "\n\tInitial liquid composition (amount-of-substance "
+                       "fractions):\n\n\tx(CH4) = "
+                       "\n\tNew Pressure Approach (in MPa) = "
+                       "\n\tNew Precision (default is 1e-12) = "
+                       "\nIteration number:  2 3"),
+              std::string::npos);
+    EXPECT_EQ(out.find("Initial vapour"), std::string::npos);
+    EXPECT_EQ(CH4.Molefraction[2], 0.5);
+    EXPECT_EQ(CH4.Molefraction[1], 1.0);
+    EXPECT_GT(P, 0.0);
+}
+
+// Every result-block label, in component order, for a bulk fluid holding all
+// ten gases and all five salts. The stand-in keeps K = 1, so the first step
+// stops with x = y = z; salts have no fugacity.
+TEST(BubbleDewDialogue, ComponentLabels) {
+    fake = Fake_Phases();
+    double z[10] = {0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05};
+    double salt[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
+    double T = 300.0, P = 0;
+    Scripted_Input script("n");
+    CaptureStdout();
+    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, salt, &T, &P, 2);
+    const std::string out = GetCapturedStdout();
+    const char* const gas_labels[10] = {
+        "x(H2O)\t\t", "x(CO2)\t\t", "x(CH4)\t\t", "x(N2)\t\t", "x(C2H6)\t",
+        "x(H2S)\t\t", "x(NH3)\t\t", "x(H2)\t\t",  "x(O2)\t\t", "x(CO)\t\t"};
+    const char* const salt_labels[5] = {"x(NaCl)\t", "x(KCl)\t\t",
+                                        "x(CaCl2)\t", "x(MgCl2)\t",
+                                        "x(FeCl2)\t"};
+    for (const char* phase : {"\n\nPhase 1\t\t100 cc/mol", "\n\nPhase 2\t\t100 cc/mol"}) {
+        auto at = out.find(phase);
+        ASSERT_NE(at, std::string::npos) << phase;
+        ++at;  // the line break before the phase line
+        for (const char* label : gas_labels) {
+            const std::string line = std::string("\n") + label + "0.05 (f = ";
+            const auto next = out.find(line, at);
+            ASSERT_NE(next, std::string::npos) << label;
+            EXPECT_EQ(out.find("\n", at + 1), next) << label;  // the next line
+            at = next;
+        }
+        for (const char* label : salt_labels) {
+            const std::string line =
+                std::string("\n") + label + "0.1 (f = 0 MPa)";
+            const auto next = out.find(line, at);
+            ASSERT_NE(next, std::string::npos) << label;
+            EXPECT_EQ(out.find("\n", at + 1), next) << label;
+            at = next;
+        }
+    }
+}
+
+// Solving for the temperature, the known pressure decides the start: Raoult
+// up to exactly 2 MPa, Wilson above (CO2 and CH4 at 250 K; table constants
+// CO2 304.2 K, 0.225; CH4 190.6 K, 0.008).
+TEST(BubbleDewStart, TwoMPaIsStillRaoult) {
+    struct Case {
+        double P;
+        double ratio;
+    };
+    const double K_CO2 = 7.38 * std::exp(5.373 * 1.225 * (1 - 304.2 / 250));
+    const double K_CH4 = 4.6 * std::exp(5.373 * 1.008 * (1 - 190.6 / 250));
+    const Case cases[] = {
+        {2.0, CO2_Psat(250.0) / CH4_Psat(250.0)},
+        {std::nextafter(2.0, 3.0), K_CO2 / K_CH4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.P);
+        fake = Fake_Phases();
+        double z[10] = {0, 0.5, 0.5};
+        double T = 250.0, P = c.P;
+        Scripted_Input script("n");
+        CaptureStdout();
+        BubbleDew_Point(Fake_Volume_Fugacity, 0, 48, 2, 1, z, empty, &T, &P, 2);
+        GetCapturedStdout();
+        EXPECT_NEAR(fake.first_y[1] / fake.first_y[2], c.ratio,
+                    1e-12 * c.ratio);
+        EXPECT_EQ(P, c.P);
+    }
+}
+
+// A model that writes only CH4 (liquid 2, vapour 1): N2 keeps the
+// coefficients last written at the two slots (3 and 1.5, K = 2), CO2 has none
+// at the vapour slot (K = 1). At the bubble point y = K z.
+double Only_CH4(int, int phase, double* x, double*, double, double P) {
+    const double phi = (phase == 2) ? 2.0 : 1.0;
+    Gas_Coefficients(2, phase, phi);
+    Gas_Fugacities(2, phase, phi * x[2] * P);
+    return 100.0;
+}
+
+TEST(BubbleDewRule, GasesOutsideTheModelKeepTheirCoefficients) {
+    N2.Coefficient[2] = 3.0;
+    N2.Coefficient[1] = 1.5;
+    N2.Fugacity[2] = N2.Fugacity[1] = 9.0;
+    CO2.Coefficient[2] = 5.0;
+    CO2.Coefficient[1] = 0.0;
+    double z[10] = {0, 0.25, 0.5, 0.25};
+    double T = 111.667, P = 0;
+    Scripted_Input script("n");
+    CaptureStdout();
+    BubbleDew_Point(Only_CH4, 1, 48, 2, 1, z, empty, &T, &P, 2);
+    GetCapturedStdout();
+    EXPECT_EQ(CH4.Molefraction[2], 0.5);
+    EXPECT_EQ(CH4.Molefraction[1], 1.0);
+    EXPECT_EQ(N2.Molefraction[2], 0.25);
+    EXPECT_EQ(N2.Molefraction[1], 0.5);
+    EXPECT_EQ(CO2.Molefraction[2], 0.25);
+    EXPECT_EQ(CO2.Molefraction[1], 0.25);
+    EXPECT_EQ(N2.Coefficient[2], 3.0);
+    EXPECT_EQ(N2.Coefficient[1], 1.5);
+    EXPECT_EQ(N2.Fugacity[1], 9.0);
+    EXPECT_EQ(CO2.Coefficient[1], 0.0);
+}
+
 // CO2 0.8, CH4 0.2 at 250 K with Redlich & Kwong (48) and Peng & Robinson
 // (43): at the found point each gas has one fugacity in both phases; at the
 // bubble point the liquid is the bulk, at the dew point the vapour.

@@ -168,6 +168,73 @@ TEST(LiqVapLeverRule, GuardsOnTheVapourFraction) {
     }
 }
 
+// With K = 2 and the lever rule at 0.75 by volume (0.5 by amount), x = 2/3
+// and y = 4/3 of pure CH4: the summation message, with its blank after
+// "a.s.", is the only one after the phase blocks.
+TEST(LiqVapDialogue, SummationMessage) {
+    fake = Fake_Phases();
+    fake.V_liquid = 50;
+    fake.V_vapour = 150;
+    fake.phi_liquid = 2.0;
+    double z[10] = {0, 0, 1.0};
+    double P = 4.6, F = 0.5;
+    Scripted_Input script("n");
+    CaptureStdout();
+    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100, 190.6,
+                       &P, &F);
+    const std::string out = GetCapturedStdout();
+    const std::string phase2 = "\n\nPhase 2\t\t150 cc/mol\nx(CH4)\t\t1.33333 (f = ";
+    const auto at = out.find(phase2);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(out.find("\nVolume fraction vapour = 0.75\nZero function = -0.666667"
+                       "\nNumber of iterations : 1\n\nPhase 1\t\t50 cc/mol"
+                       "\nx(CH4)\t\t0.666667 (f = "),
+              std::string::npos);
+    const auto tail = out.find(" MPa)\n", at);
+    ASSERT_NE(tail, std::string::npos);
+    EXPECT_EQ(out.substr(tail),
+              " MPa)\n"
+              "\nNo solution: summation of a.s. fractions is not equal to 1" +
+                  question);
+    EXPECT_NEAR(CH4.Molefraction[7], 2.0 / 3.0, 1e-15);
+    EXPECT_EQ(F, 0.75);
+}
+
+// At a restart the vapour follows from the typed liquid by the mass balance
+// y = (z - (1 - frac) x) / frac: the bulk itself when the liquid is typed as
+// the bulk with frac 0.5, and (0.4, 0.6) from a liquid of (0.8, 0.2).
+TEST(LiqVapDialogue, RestartVapourFromTheMassBalance) {
+    struct Case {
+        const char* answers;
+        double y_CH4, y_N2;
+    };
+    const Case cases[] = {
+        {"y 0.6 0.4 0.5 5 1e-10 n", 0.6, 0.4},
+        {"y 0.8 0.2 0.5 5 1e-10 n", 0.4, 0.6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        fake = Fake_Phases();
+        fake.V_liquid = 50;
+        fake.V_vapour = 150;
+        double z[10] = {0, 0, 0.6, 0.4};
+        double P = 4.6, F = 0.5;
+        Scripted_Input script(c.answers);
+        CaptureStdout();
+        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100,
+                           190.6, &P, &F);
+        const std::string out = GetCapturedStdout();
+        EXPECT_NE(out.find("\tx(CH4) = \tx(N2) = \n\tNew mass fraction"),
+                  std::string::npos);
+        ASSERT_GE(fake.vapour_calls, 2);
+        // The first vapour call is the first step; the second the restart.
+        EXPECT_NEAR(fake.vapour_y[1][2], c.y_CH4, 1e-15);
+        EXPECT_NEAR(fake.vapour_y[1][3], c.y_N2, 1e-15);
+        for (int i : {0, 1, 4, 5, 6, 7, 8, 9})
+            EXPECT_EQ(fake.vapour_y[1][i], 0.0) << i;
+    }
+}
+
 TEST(LiqVapDialogue, NoComponentIsReported) {
     double P = 4.0, F = 0.5;
     Scripted_Input script("");

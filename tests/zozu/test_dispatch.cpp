@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "eos/bowers.h"
 #include "eos/chueh.h"
 #include "eos/duan92.h"
 #include "eos/duan96.h"
@@ -68,6 +69,33 @@ TEST(Pressures, CodesAndTheirModels) {
     // Codes of saturation curves alone and Thiery et al. have no pressure.
     for (int code : {-1, 0, 20, 24, 25, 47, 61, 63, 66, 69})
         EXPECT_EQ(Pressures(code, x, empty, T, V), 0.0) << code;
+}
+
+// The salt fractions reach only the Bowers & Helgeson equation (code 10),
+// which reads the first one as NaCl.
+TEST(Pressures, SaltReachesOnlyBowersHelgeson) {
+    double x[10] = {0.8, 0.2};
+    double salt[5] = {0.05};
+    const double T = 700.0, V = 100.0;
+    const double with_salt = Pressure_Bowers(x, salt, T, V);
+    const double without = Pressure_Bowers(x, empty, T, V);
+    ASSERT_GT(with_salt, 0.0);
+    ASSERT_GT(without, 0.0);
+    EXPECT_NE(with_salt, without);
+    EXPECT_EQ(Pressures(10, x, salt, T, V), with_salt);
+    EXPECT_EQ(Pressures(10, x, empty, T, V), without);
+    EXPECT_EQ(Pressures(43, x, salt, T, V), Pressures(43, x, empty, T, V));
+
+    const double P = 50.0;
+    for (int slot : {8, 2}) {
+        const int what = (slot == 8) ? 2 : 0;
+        const double Vs = Volume_Bowers(what, x, salt, T, P);
+        ASSERT_GT(Vs, 0.0);
+        EXPECT_EQ(Volume_Fugacity(10, slot, x, salt, T, P), Vs) << slot;
+        const double phi = H2O.Coefficient[slot];
+        Fugacity_Bowers(slot, x, salt, T, P, Vs);
+        EXPECT_EQ(H2O.Coefficient[slot], phi) << slot;
+    }
 }
 
 TEST(Pressures, ZeroTemperatureCallsNoModel) {
@@ -148,6 +176,19 @@ TEST(VolumeFugacity, NothingWrittenOutsideRange) {
         EXPECT_EQ(Volume_Fugacity(c.code, c.slot, x, empty, c.T, c.P), 0.0)
             << c.code << " " << c.slot;
         EXPECT_TRUE(Slot_Untouched(c.slot)) << c.code << " " << c.slot;
+    }
+}
+
+// No valid volume: the result is 0 and the model's fugacity routine writes
+// its invalid state. Lee & Kesler finds no volume for liquid water at 300 K
+// and 5 MPa from the Redlich & Kwong liquid root.
+TEST(VolumeFugacity, NoVolumeWritesTheInvalidState) {
+    double h2o[10] = {1.0};
+    Mark_Slot(2);
+    EXPECT_EQ(Volume_Fugacity(39, 2, h2o, empty, 300.0, 5.0), 0.0);
+    for (Gas* g : gases) {
+        EXPECT_EQ(g->Coefficient[2], 1.0);
+        EXPECT_EQ(g->Fugacity[2], 0.0);
     }
 }
 
