@@ -312,3 +312,27 @@ TEST_F(DorvacIsochore, HundredToSixHundredCelsiusInTenSteps) {
               std::string::npos);
     EXPECT_NE(out.find("\n873.15\t\t1\t\t20\n" + Sep()), std::string::npos);
 }
+
+TEST_F(DorvacIsochore, ShrinkingCavityCountsTheChangeByItsSize) {
+    // Compressed liquid water at 25 C in quartz: the cavity shrinks, so the
+    // relative change of every pass is negative. The passes go on until its
+    // size is below 1e-9; stopping at the first negative change would report
+    // the pressure of the bulk volume beside the volume of the first pass.
+    dorvac::ygas[0] = 1.0;
+    dorvac::EoS = 26;
+    dorvac::min = 53;
+    dorvac::T0 = 298.15;
+    dorvac::P0 = 0.1;
+    dorvac::Vcm = 17.5;
+    dorvac::Tlow = 298.15;
+    dorvac::Tup = 299.15;
+    dorvac::steps = 1;
+    std::string file;
+    Run(&file);
+    const double T = dorvac::TK, P = dorvac::PMPa, V = dorvac::Vf;
+    EXPECT_EQ(T, 299.15);
+    ASSERT_GT(P, 10.0);
+    EXPECT_LT(V, 17.5 * (1.0 - 1e-3));  // a real contraction
+    EXPECT_NEAR(V, 17.5 * Volume_Hosieni(T, P) / Volume_Hosieni(298.15, 0.1), 1e-9 * V);
+    EXPECT_NEAR(P, Pressure_Haar84(T, V), 1e-6 * P);
+}
