@@ -134,6 +134,30 @@ TEST_F(Composition, SalinityWithoutWaterGivesNoIons) {
     EXPECT_EQ(dorvac::molal[0], 1.0);
 }
 
+// Salinity with the salt-free fluid: the ions join the typed gases in the
+// proportion to water of the salt solution (1 mol/kg NaCl and 0.5 mol/kg KCl
+// beside x(H2O) 0.9 and x(CO2) 0.1), then all fifteen are normalised; no
+// correction message in this fluid system, but the recalculated composition.
+TEST_F(Composition, SalinityWithGasesJoinsTheIonsToTheWater) {
+    const std::string out =
+        Run(dorvac::Stage_Composition, "2 1  1 0.5 0 0  0.9 0.1 0 0 0 0 0 0 0 0\n");
+    EXPECT_FALSE(Has(out, "Automatic correction"));
+    EXPECT_TRUE(Has(out, "\nRecalculated composition of fluid, in amount-of-substance "
+                         "fractions:\n\n\tx(H2O)  = 0.858253\n\tx(CO2)  = 0.0953615"
+                         "\n\tx(Na+)  = 0.0154617\n\tx(K+)   = 0.00773084"
+                         "\n\tx(Cl-)  = 0.0231925"));
+    EXPECT_NEAR(dorvac::sum, 1.048641256, 1e-12);
+    EXPECT_NEAR(dorvac::ygas[0], 0.8582534731020, 1e-12);
+    EXPECT_NEAR(dorvac::ygas[1], 0.0953614970113, 1e-12);
+    EXPECT_NEAR(dorvac::yion[0], 0.0154616766289, 1e-12);
+    EXPECT_NEAR(dorvac::yion[1], 0.0077308383145, 1e-12);
+    EXPECT_EQ(dorvac::yion[2], 0.0);
+    EXPECT_NEAR(dorvac::yion[4], 0.0231925149434, 1e-12);
+    // The salt records keep the typed salinity.
+    EXPECT_EQ(KCl.Molality, 0.5);
+    EXPECT_NEAR(KCl.Weight, 3.593596879518, 1e-9);
+}
+
 // Salinity alone: no gas prompts; water and ions of the salt solution, the
 // salts dissociated (1 mol/kg NaCl, 0.5 mol/kg CaCl2).
 TEST_F(Composition, SalinityAloneGivesTheSaltSolution) {
