@@ -155,6 +155,17 @@ TEST(VolumeFugacity, CodesAndTheirModels) {
     EXPECT_EQ(Volume_Soave(2, x, T, P), Volume_Soave(0, x, T, P));
     EXPECT_EQ(Volume_Fugacity(63, 8, x, empty, T, P),
               Volume_Thiery(1.0, 2, x, T, P));
+
+    // Fractions that do not sum to 1 are normalised on copies only.
+    double twice[10] = {0.2, 1.0, 0.6, 0.2};
+    for (int code : {10, 12, 17, 18, 30, 39, 43, 48, 55, 63}) {
+        Volume_Fugacity(code, 8, twice, empty, T, P);
+        Volume_Fugacity(code, 2, twice, empty, T, P);
+        EXPECT_EQ(twice[0], 0.2) << code;
+        EXPECT_EQ(twice[1], 1.0) << code;
+        EXPECT_EQ(twice[2], 0.6) << code;
+        EXPECT_EQ(twice[3], 0.2) << code;
+    }
 }
 
 TEST(VolumeFugacity, NothingWrittenOutsideRange) {
