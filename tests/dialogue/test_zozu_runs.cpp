@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -300,6 +301,174 @@ TEST(ZozuRun, GasMixtureBubblePointWithPengRobinson) {
     EXPECT_NEAR(After(f, "\nDh (g/cc)\t"),
                 (0.9 * 44.0098 + 0.1 * 16.04276) / vh, 1e-6);
     EXPECT_EQ(Count(f, "\nCO2\t\t0.900000\nCH4\t\t0.100000"), 3);
+}
+
+TEST(ZozuRun, ThieryMixtureOfOnePhaseAt20CIsCitedWithLeeKesler) {
+    // CO2-CH4 by Thiery et al. (item 9), homogenising into the liquid at
+    // 10 C: one liquid-like phase at 20 C, whose model is Lee & Kesler, while
+    // the homogenisation keeps the Thiery et al. citation.
+    const RunResult run = Zozu("1 7 0.9 0.1 3 10 2 9 n thiery.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string f = run.File("thiery.txt");
+    EXPECT_TRUE(Has(f, "\n 1. liquid-like gas mixture 100.000000 vol.%\n\n" + u75 +
+                       "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of "
+                       "state: Lee & Kesler (1975)\n\nVm (cc/mol)\t"));
+    EXPECT_TRUE(Has(f, "\nHOMOGENISATION CONDITIONS OF NON-AQUEOUS PHASES\n\n"
+                       "Equation of state: Thiery et al. (1994), Soave (1972), "
+                       "Lee & Kesler (1975)\n\nTh (K)\t\t283.150000 (10.000000 \xB0" "C)"));
+    EXPECT_EQ(Count(f, "Equation of state: "), 2);
+    // The same liquid at a higher temperature and the same volume.
+    EXPECT_GT(After(f, "\n\nInternal pressure : "), After(f, "\nPh (MPa)\t"));
+}
+
+TEST(ZozuRun, SaltsWithoutWaterAreNeverAskedAbout) {
+    // Salts alone run exactly as nothing switched on, and gases with salts
+    // but without water exactly as the gases alone: same console text, same
+    // report.
+    const std::string no15 = "n n n n n n n n n n n n n n n ";
+    const std::string no10 = "n n n n n n n n n n ";
+    const struct {
+        const char* what;
+        std::string with_salts, without;
+    } cases[] = {
+        {"NaCl and CaCl2 alone", "2 " + no10 + "y n y n n 2 50 r.txt", "2 " + no15 + "2 50 r.txt"},
+        {"CO2 with NaCl", "2 n y n n n n n n n n y n n n n 3 0 2 r.txt",
+         "2 n y n n n n n n n n n n n n n 3 0 2 r.txt"},
+    };
+    for (const auto& c : cases) {
+        const RunResult salts = Zozu(c.with_salts);
+        const RunResult plain = Zozu(c.without);
+        ASSERT_EQ(salts.status, 0) << c.what << salts.err;
+        ASSERT_EQ(plain.status, 0) << c.what << plain.err;
+        EXPECT_EQ(salts.out, plain.out) << c.what;
+        EXPECT_EQ(salts.File("r.txt"), plain.File("r.txt")) << c.what;
+        EXPECT_FALSE(Has(salts.out, "Salinity")) << c.what;
+        EXPECT_FALSE(Has(salts.File("r.txt"), "NaCl")) << c.what;
+    }
+}
+
+// Each text found after the one before it in `text`.
+void ExpectInOrder(const std::string& text, std::initializer_list<std::string> parts) {
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t p = text.find(part, at);
+        EXPECT_NE(p, std::string::npos) << "missing or out of order: " << part;
+        if (p == std::string::npos) return;
+        at = p + part.size();
+    }
+}
+
+TEST(ZozuRun, WaterCarbonDioxideAndSaltWithTheIonInteractionModel) {
+    // Predefined H2O-CO2-NaCl. CO2 homogenises into the liquid at 25 C
+    // (6.4342 MPa, 710.5 kg/m3); combined ion-interaction set; ice melts at
+    // -3.5 C, where Bodnar (1993) puts 5.7124 mass% NaCl, 1.0366 mol/kg; the
+    // sublimation pressure of ice there is 457 Pa. At 20 C the CO2 splits
+    // into saturated liquid and vapour (773.39 and 194.20 kg/m3): 10.86 % of
+    // the 30 vol.% beside the aqueous liquid is vapour.
+    const RunResult run = Zozu("1 4 3 25 2 1 1 -3.5 70 sys4.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"\t(1) predefined systems", "\t(10) changed my mind",
+                            "\tx(CO2) = 1.0\n",
+                            "Partial density of non-aqueous phase is obtained from:",
+                            "\tHomogenisation Temperature (\xB0" "Celsius) = ",
+                            "\t\t(3) Critical", "\t-Duschek et al. (1990): CO2",
+                            "Gas mixture calculations:", "\tH2O + Gases + Salts",
+                            "Henry's Law:", "\tCO2  : Carroll et al. (1991)",
+                            "\tCramer (1982)", "Ion interaction model:",
+                            "\t(9) Holmes et al. (1997) CaCl2-MgCl2",
+                            "Salinity of dissolved salts:",
+                            " WARNING!:\tdo not exceed eutectic temperatures:",
+                            "Final melting temperature of ice (in \xB0" "Celsius) = ",
+                            "\n\tNaCl = 100.0\n", "\nOsmotic coefficients\n",
+                            "Calculation fluid inclusion properties at 20 \xB0" "C",
+                            "\tIdeal mixing model between H2O-salt and H2O-gas system",
+                            "\tP (MPa) = ", "Total Homogenisation and Volume Fractions",
+                            " WARNING!\n Accurate equations of state",
+                            "Percentage of aqueous liquid phase at 20\xB0" "C (0-100 vol%) = ",
+                            "Write results in file : ", "End of program"});
+    EXPECT_FALSE(Has(run.out, "H2O-Salts"));
+    EXPECT_FALSE(Has(run.out, "Purely empirical"));
+    EXPECT_FALSE(Has(run.out, "(1) Homogenisation Temperature\n\t(2) Volume Fraction"));
+
+    const std::string f = run.File("sys4.txt");
+    EXPECT_TRUE(Has(f, "\n 1. liquid rim aqueous solution 70.000000 vol.%"
+                       "\n 2. liquid-like gas mixture "));
+    EXPECT_NEAR(After(f, "\n 2. liquid-like gas mixture "), 30 * (1 - 0.1086), 0.05);
+    EXPECT_NEAR(After(f, "\n 3. vapour-like gas mixture "), 30 * 0.1086, 0.05);
+    EXPECT_NEAR(After(f, "\nPh (MPa)\t"), 6.4342, 6.4e-3);
+    EXPECT_TRUE(Has(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state "
+                       "for volumetric properties: Combination of Duan et al. (1992) "
+                       "and Krumgalz et al. (1996)\nHenry constant CO2: Carroll et al. "
+                       "(1991), Carroll & Mather (1992)\n\nVm (cc/mol)\t"));
+    EXPECT_TRUE(Has(f, "\n\n" + u75 + "\nICE MELTING CONDITIONS\n\nIon interaction "
+                       "model for salinity calculation (Osmotic coefficients): pers. "
+                       "comm. C.M. Trevalan\n\nTm (K)\t\t269.650000 (-3.500000 \xB0" "C)"
+                       "\nPm (MPa)\t"));
+    EXPECT_NEAR(After(f, "\nPm (MPa)\t"), 457e-6, 2e-6);
+    EXPECT_TRUE(Has(f, "\n\nSalinity Aqueous Phase (associated salt molecules)"
+                       "\n\n\t\tMolality\tMass%\nNaCl\t\t"));
+    EXPECT_NEAR(After(f, "\nNaCl\t\t"), 1.0366, 0.03);
+    // The aqueous liquid holds dissolved CO2 and the ions of the salt; the
+    // bulk counts water, CO2 and the two ions, summing to 1.
+    const std::string aq = f.substr(f.find("\nAQUEOUS SOLUTION"));
+    EXPECT_GT(After(aq, "\nCO2\t\t"), 0.0);
+    EXPECT_NEAR(After(aq, "\nNa+\t\t"), After(aq, "\nCl-\t\t"), 1e-6);
+    const std::string bulk = f.substr(0, f.find(u75, f.find("ZOZU FLUID")));
+    const double sum = After(bulk, "\n\namount-of-substance fractions\nH2O\t\t") +
+                       After(bulk, "\nCO2\t\t") + After(bulk, "\nNa+\t\t") +
+                       After(bulk, "\nCl-\t\t");
+    EXPECT_NEAR(sum, 1.0, 3e-6);
+    EXPECT_FALSE(Has(bulk, "Total homogenisation conditions"));
+    EXPECT_TRUE(Has(bulk, "Volume fraction estimates are used"));
+}
+
+TEST(ZozuRun, WaterAndSaltWithTheIonInteractionModelAndZhangFrantz) {
+    // H2O-NaCl by the ion-interaction model (Archer 1992 set), ice melting at
+    // -5 C (Bodnar 1993: 1.46057 mol/kg; ice sublimation 401.7 Pa), Archer
+    // volumes at 20 C, total homogenisation into the liquid at 300 C.
+    const RunResult run = Zozu("1 2 2 8 1 -5 2 1 300 2 sys2.txt");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectInOrder(run.out, {"\t    Ion interaction model, osmotic coefficients (Pitzer, 1992)",
+                            "Ion interaction model:", "\t(8) Archer (1992) NaCl",
+                            "Salinity of dissolved salts:",
+                            "Final melting temperature of ice (in \xB0" "Celsius) = ",
+                            "\nOsmotic coefficients\n",
+                            "Calculation fluid inclusion properties at 20 \xB0" "C",
+                            "Equation of state aqueous system:",
+                            "\t(2) Archer (1992): H2O-NaCl",
+                            "Total Homogenisation and Volume Fractions",
+                            "\t(1) Homogenisation Temperature\n\t(2) Volume Fraction",
+                            "\tHomogenisation temperature (\xB0" "C) = ",
+                            "\tMode of homogenisation: ",
+                            "Equation of state to analyse total homogenisation:",
+                            "\tZhang & Frantz (1987) : H2O-NaCl-KCl-CaCl2",
+                            "Write results in file : ", "End of program"});
+    EXPECT_FALSE(Has(run.out, "Purely empirical equation"));
+    EXPECT_FALSE(Has(run.out, "pure H2O : from 0.01"));  // no water-curve warning
+
+    const std::string f = run.File("sys2.txt");
+    EXPECT_EQ(f.rfind("\n\n\nFilename : sys2.txt\n" + u75 +
+                          "\nZOZU FLUID INCLUSION\n\nTotal homogenisation "
+                          "conditions:\n\nTh (K)\t573.150000 (300.000000 \xB0" "C)"
+                          "\nPh (MPa)\t",
+                      0),
+              0u);
+    // Below the vapour pressure of pure water at 300 C (8.5879 MPa).
+    EXPECT_LT(After(f, "\nPh (MPa)\t"), 8.5879);
+    EXPECT_TRUE(Has(f, "\n\nEquation of state: Zhang & Frantz (1987)\n\nVm (cc/mol)\t"));
+    const double liquid = After(f, "\n 1. liquid rim aqueous solution ");
+    const double vapour = After(f, "\n 2. vapour-like gas mixture ");
+    EXPECT_NEAR(liquid + vapour, 100.0, 2e-6);
+    EXPECT_TRUE(Has(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)\n\nEquation of state: "
+                       "Wagner & Pruss (1993)"));
+    EXPECT_TRUE(Has(f, "\nAQUEOUS SOLUTION (at 20 \xB0" "C)\n\nEquation of state for "
+                       "volumetric properties: Archer (1992)\n\nVm (cc/mol)\t"));
+    EXPECT_TRUE(Has(f, "\nICE MELTING CONDITIONS\n\nIon interaction model for salinity "
+                       "calculation (Osmotic coefficients): Archer (1992)\n\nTm (K)\t\t"
+                       "268.150000 (-5.000000 \xB0" "C)\nPm (MPa)\t"));
+    EXPECT_NEAR(After(f, "\nPm (MPa)\t"), 401.7e-6, 2e-6);
+    EXPECT_NEAR(After(f, "\nNaCl\t\t"), 1.46057, 0.03);
+    EXPECT_FALSE(Has(f, "HOMOGENISATION CONDITIONS"));
 }
 
 TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {

@@ -168,34 +168,39 @@ TEST_F(Bulk, PercentageMustLieStrictlyBetween0And100) {
 }
 
 TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
-    // MgCl2 is outside the Zhang & Frantz model: the volume and pressure are
-    // those of pure water (0.9565637 g/cm3 and 0.51941 MPa at 100 C), while
-    // the density counts the salt.
-    NaCl.Molality = 0.0;
-    MgCl2.Molality = 0.5;
-    xsalt[3] = 0.5 / (1000.0 / H2O.Mole_Weight + 0.5);
-    xgas[0] = 1.0 - xsalt[3];
-    sumsalt = 1;
-    Water_At_20(1);
-    const std::string out = Stage("1 100 2");
-    EXPECT_EQ(out.substr(out.find("\nEquation of state to analyse")),
-              "\nEquation of state to analyse total homogenisation:\n"
-              "\n\tZhang & Frantz (1987) : H2O-NaCl-KCl-CaCl2\n");
-    EXPECT_EQ(out.find(a76), std::string::npos);  // no saturation-curve warning
-    EXPECT_EQ(EoSbulk, 68);
-    EXPECT_NEAR(Ptotal, 0.51941, 5e-6);
-    EXPECT_NEAR(Molar_Volume[0], H2O.Mole_Weight / 0.9565637, 1e-5);
-    EXPECT_DOUBLE_EQ(Density[0],
-                     (xgas[0] * H2O.Mole_Weight + xsalt[3] * MgCl2.Mole_Weight) / Molar_Volume[0]);
-    // Bulk composition in ions, from the brine and the vapour bubble.
-    const double nw = H2O.Molefraction[9] * Fraction[9] / Molar_Volume[9] +
-                      Fraction[1] / Molar_Volume[1];
-    const double nMg = iMg.Molefraction[9] * Fraction[9] / Molar_Volume[9];
-    const double nCl = iCl.Molefraction[9] * Fraction[9] / Molar_Volume[9];
-    EXPECT_DOUBLE_EQ(H2O.Molefraction[0], nw / (nw + nMg + nCl));
-    EXPECT_DOUBLE_EQ(iMg.Molefraction[0], nMg / (nw + nMg + nCl));
-    EXPECT_DOUBLE_EQ(iCl.Molefraction[0], 2.0 * iMg.Molefraction[0]);
-    EXPECT_EQ(iNa.Molefraction[0], 0.0);
+    // MgCl2 and FeCl2 are outside the Zhang & Frantz model: the volume and
+    // pressure are those of pure water (0.9565637 g/cm3 and 0.51941 MPa at
+    // 100 C), while the density counts the salt.
+    struct Case { int salt; Ion* cation; };
+    for (const Case& c : {Case{3, &iMg}, Case{4, &iFe}}) {
+        SetUp();
+        salts[c.salt]->Molality = 0.5;
+        xsalt[c.salt] = 0.5 / (1000.0 / H2O.Mole_Weight + 0.5);
+        xgas[0] = 1.0 - xsalt[c.salt];
+        sumsalt = 1;
+        Water_At_20(1);
+        const std::string out = Stage("1 100 2");
+        EXPECT_EQ(out.substr(out.find("\nEquation of state to analyse")),
+                  "\nEquation of state to analyse total homogenisation:\n"
+                  "\n\tZhang & Frantz (1987) : H2O-NaCl-KCl-CaCl2\n");
+        EXPECT_EQ(out.find(a76), std::string::npos);  // no saturation-curve warning
+        EXPECT_EQ(EoSbulk, 68);
+        EXPECT_NEAR(Ptotal, 0.51941, 5e-6) << c.salt;
+        EXPECT_NEAR(Molar_Volume[0], H2O.Mole_Weight / 0.9565637, 1e-5) << c.salt;
+        EXPECT_DOUBLE_EQ(Density[0], (xgas[0] * H2O.Mole_Weight +
+                                      xsalt[c.salt] * salts[c.salt]->Mole_Weight) /
+                                         Molar_Volume[0]);
+        // Bulk composition in ions, from the brine and the vapour bubble.
+        const double nw = H2O.Molefraction[9] * Fraction[9] / Molar_Volume[9] +
+                          Fraction[1] / Molar_Volume[1];
+        const double nM = c.cation->Molefraction[9] * Fraction[9] / Molar_Volume[9];
+        const double nCl = iCl.Molefraction[9] * Fraction[9] / Molar_Volume[9];
+        EXPECT_GT(nM, 0.0) << c.salt;
+        EXPECT_DOUBLE_EQ(H2O.Molefraction[0], nw / (nw + nM + nCl));
+        EXPECT_DOUBLE_EQ(c.cation->Molefraction[0], nM / (nw + nM + nCl));
+        EXPECT_DOUBLE_EQ(iCl.Molefraction[0], 2.0 * c.cation->Molefraction[0]);
+        EXPECT_EQ(iNa.Molefraction[0], 0.0);
+    }
 
     // Two salts add the line on the ideal mixture.
     SetUp();

@@ -156,6 +156,56 @@ TEST(IceMeltingMolality, LiquidHeatCapacitySwitchesAbove293K) {
     }
 }
 
+// The number that follows `label` in the solver's text.
+double After(const std::string& out, const std::string& label) {
+    const std::size_t p = out.find(label);
+    if (p == std::string::npos) return -1e300;
+    return std::stod(out.substr(p + label.size()));
+}
+
+TEST(IceMeltingMolality, SecantStepsStayWithinZeroAndSeven) {
+    double ygas[10] = {0};
+    double ratio[5] = {1, 0, 0, 0, 0};
+    // At -50 C water in the solution must have an activity near
+    // exp(-(6010 / R) (1 / 223.15 - 1 / 273.15)) = 0.55, beyond any NaCl
+    // molality up to 7: every step above 7 becomes the mid-point towards 7,
+    // so the search creeps up to 7 and stops once (7 - m) / (2 m) < 1e-8.
+    std::string out = Solve(0, 1, ygas, ratio, 223.15, 0.1);
+    EXPECT_NE(out.find("Succesfull calculation"), std::string::npos);
+    EXPECT_LE(NaCl.Molality, 7.0);
+    EXPECT_GT(NaCl.Molality, 7.0 - 2e-8 * 7.0);
+
+    // Ice melting above 0 C has no positive molality: every step at or below
+    // 0 becomes half the last value, the search runs out of steps and the
+    // last value shown is still positive.
+    out = Solve(0, 1, ygas, ratio, 275.15, 0.1);
+    EXPECT_NE(out.find("\nNo convergence for molality calculation of aqueous solution!"),
+              std::string::npos);
+    const double x = After(out, "\n\n\tx = ");
+    EXPECT_GT(x, 0.0);
+    EXPECT_LT(x, 1e-6);
+    EXPECT_EQ(NaCl.Molality, 0.0);
+    EXPECT_EQ(NaCl.Weight, 0.0);
+}
+
+TEST(IceMeltingMolality, GasPartitionLeavingPureWaterFails) {
+    // At 1e5 MPa no CO2 dissolves: the partition leaves pure water in the
+    // liquid, the residual no longer depends on m, and the search gives up
+    // at its second evaluation, on the first secant step from (1, 1).
+    double ygas[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    double ratio[5] = {1, 0, 0, 0, 0};
+    const std::string out = Solve(0, 1, ygas, ratio, 263.15, 1e5);
+    EXPECT_NE(out.find("\nNo convergence for molality calculation of aqueous solution!"),
+              std::string::npos);
+    EXPECT_EQ(H2O.Molefraction[9], 1.0);
+    EXPECT_EQ(CO2.Molefraction[9], 0.0);
+    const double f = After(out, "\n\tf(x) = ");
+    const double x = After(out, "\n\n\tx = ");
+    EXPECT_NEAR(x, 1.01 - 0.01 * f / (f - 1.0), 5e-6);
+    EXPECT_EQ(NaCl.Molality, 0.0);
+    EXPECT_EQ(iNa.Molefraction[9], 0.0);
+}
+
 TEST(IceMeltingMolality, SodiumChlorideWithoutGases) {
     // -5 C: measured freezing points put 1.45-1.47 mol/kg NaCl there.
     double ygas[10] = {0};

@@ -300,6 +300,67 @@ TEST_F(NonAqueous, ThieryVolumeIsRecomputedByLeeKesler) {
     }
 }
 
+TEST_F(NonAqueous, MixtureMenuCodeOnHomogenisationTemperature) {
+    // Source 3: the typed code 48 is the Redlich & Kwong model of item 1 for
+    // the whole computation; 0 names no model, so the solver stops at its
+    // trivial first step (restart declined) and nothing is stored.
+    double item1_ph = 0.0, item1_vh = 0.0;
+    for (const char* answer : {"1", "48"}) {
+        SetUp();
+        Gases({1, 2}, {0.9, 0.1});
+        ConsoleScript console(std::string("3 10 2 ") + answer + " n");
+        Stage_NonAqueous();
+        EXPECT_EQ(EoShom, 48) << answer;
+        EXPECT_GT(Ph, 0.0) << answer;
+        EXPECT_GT(Vh, 0.0) << answer;
+        EXPECT_EQ(Molar_Volume[2], Vh) << answer;
+        EXPECT_EQ(vx, 0.0) << answer;
+        if (item1_vh == 0.0) {
+            item1_ph = Ph;
+            item1_vh = Vh;
+        } else {
+            EXPECT_EQ(Ph, item1_ph);
+            EXPECT_EQ(Vh, item1_vh);
+        }
+    }
+    SetUp();
+    Gases({1, 2}, {0.9, 0.1});
+    ConsoleScript console("3 10 2 0 n");
+    Stage_NonAqueous();
+    const std::string out = console.Output();
+    EXPECT_EQ(EoShom, 0);
+    EXPECT_NE(out.find("Do you want to change the numerical approximation?"),
+              std::string::npos);
+    EXPECT_EQ(Th, 283.15);
+    EXPECT_EQ(Vh, 0.0);
+    EXPECT_EQ(Dh, 0.0);
+    EXPECT_EQ(vx, 0.0);
+    EXPECT_NE(out.find("\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"),
+              std::string::npos);
+}
+
+// Saturated CO2 at 20 C: 5.7291 MPa, liquid 773.39 kg/m3.
+TEST_F(NonAqueous, PureCO2HomogenisedIntoLiquidAtRoomTemperature) {
+    Gases({1}, {1.0});
+    ConsoleScript console("3 20 2");
+    Stage_NonAqueous();
+    const std::string out = console.Output();
+    EXPECT_EQ(Count(out, co2_temperature_warning +
+                             "\n\tHomogenisation Temperature (\xB0" "Celsius) = "),
+              1);
+    EXPECT_NEAR(Th, 293.15, 1e-12);
+    EXPECT_NEAR(Ph, 5.7291, 0.003);
+    EXPECT_NEAR(Dh, 0.77339, 0.004);
+    EXPECT_NEAR(Vh, 44.0098 / Dh, 1e-9);
+    EXPECT_EQ(Molar_Volume[2], Vh);
+    EXPECT_EQ(Density[2], Dh);
+    EXPECT_EQ(Molar_Volume[1], 0.0);
+    for (const char* line : {"\n\tHomogenisation temperature = 293.15 K (20 \xB0" "C)",
+                             "\n\tHomogenisation pressure = ", "\n\tMolar volume = ",
+                             "\n\tDensity = "})
+        EXPECT_EQ(Count(out, line), 1) << line;
+}
+
 TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
     // Menu answer 0 names no mixture model: the solver stops at its trivial
     // first step and asks whether to restart (answered n).

@@ -11,6 +11,7 @@
 #include "thermo/elecsol.h"
 #include "zozu/convert.h"
 #include "eos/lee.h"
+#include "eos/duan92.h"
 #include "zozu/dispatch.h"
 #include "zozu/zozu.h"
 
@@ -100,6 +101,30 @@ TEST_F(Phases20, SaltSolutionAsksItsVolumetricModel) {
                          Molar_Volume[9]);
     EXPECT_NEAR(Density[1], 1.7314e-5, 2e-8);
     EXPECT_EQ(Present[9] + Present[1], 2);
+}
+
+TEST_F(Phases20, SaltSolutionVolumeBelow15IsThatOfPureWater) {
+    // 10 mol/kg MgCl2 takes the Krumgalz et al. volume below 15 cc/mol; the
+    // saturated liquid volume of pure water at 20 C (998.16 kg/m3) stands in,
+    // and the density is the solution's mass over it.
+    zozu::system = 2;
+    MgCl2.Molality = 10.0;
+    xsalt[3] = 10.0 / (1000.0 / H2O.Mole_Weight + 10.0);
+    xgas[0] = 1.0 - xsalt[3];
+    double molal[5] = {0, 0, 0, 10.0, 0};
+    ASSERT_LT(Volume_Electrolyte_Solution(38, 293.15, Saturation_Pressures(66, 293.15), molal),
+              15.0);
+    Stage("3");
+    EXPECT_EQ(EoS20liq, 38);
+    EXPECT_NEAR(Molar_Volume[9], H2O.Mole_Weight / 0.99816, 2e-3);
+    EXPECT_EQ(Molar_Volume[9], Saturation_MolarVolumes(66, 9, 293.15));
+    const double sum = 1.0 + 2.0 * xsalt[3];
+    EXPECT_DOUBLE_EQ(iMg.Molefraction[9], xsalt[3] / sum);
+    EXPECT_DOUBLE_EQ(iCl.Molefraction[9], 2.0 * xsalt[3] / sum);
+    EXPECT_DOUBLE_EQ(Density[9], (H2O.Molefraction[9] * H2O.Mole_Weight +
+                                  iMg.Molefraction[9] * Magnesium.Atomic_Weight +
+                                  iCl.Molefraction[9] * Chlorine.Atomic_Weight) /
+                                     Molar_Volume[9]);
 }
 
 TEST_F(Phases20, VolumetricModelItems) {
@@ -314,6 +339,48 @@ TEST_F(Phases20, WaterWithNitrogenCountsWaterOnly) {
     // Water at 20 C and the 12.3 MPa of this nitrogen: 1003.8 kg/m3.
     EXPECT_NEAR(P20, 12.29, 0.01);
     EXPECT_NEAR(Density[9], 1.0038, 0.002);
+}
+
+TEST_F(Phases20, DuanVolumeSearchWithoutResultTakesPureWater) {
+    // CO2 squeezed to 10 cc/mol gives a pressure at 20 C far beyond any
+    // liquid volume of the Duan et al. (1992) search: after its last start
+    // just below 15 cc/mol the liquid gets the saturated volume of water.
+    zozu::system = 3;
+    Gas(1, 20, 10.0, 1);
+    Stage();
+    ASSERT_GT(P20, 1e4);
+    double first = 20.0;
+    for (int k = 0; k < 50; k++) {
+        first = first - 0.1;
+        const double V = Volume_Duan92(first, moles, 293.15, P20);
+        ASSERT_FALSE(V > 10.0 && V <= 1e10) << first;
+    }
+    EXPECT_LT(first, 15.0);
+    EXPECT_GT(first, 14.9);
+    EXPECT_EQ(Molar_Volume[9], Saturation_MolarVolumes(66, 9, 293.15));
+    EXPECT_NEAR(Density[9], 0.99816, 1e-4);
+}
+
+TEST_F(Phases20, WaterWithSaltAndNitrogenTakesTheElectrolyteVolume) {
+    // Ions but no dissolved CO2 or CH4: the mixing fraction is 0 and the
+    // liquid has the Krumgalz et al. (1996) volume of the brine. 1 mol/kg
+    // NaCl at 20 C: 1.0378 g/cm3, about 0.5 % denser at the 12.3 MPa of this
+    // nitrogen.
+    zozu::system = 4;
+    Gas(3, 33, 200.0, 1);
+    NaCl.Molality = 1.0;
+    Stage();
+    EXPECT_GT(N2.Molefraction[9], 0.0);
+    EXPECT_GT(iNa.Molefraction[9], 0.0);
+    EXPECT_EQ(CO2.Molefraction[9] + CH4.Molefraction[9], 0.0);
+    EXPECT_EQ(frac, 0.0);
+    double molal[5] = {1.0, 0, 0, 0, 0};
+    EXPECT_EQ(Molar_Volume[9], Volume_Electrolyte_Solution(38, 293.15, P20, molal));
+    EXPECT_NEAR(Density[9], 1.0378 * 1.005, 0.003);
+    EXPECT_DOUBLE_EQ(Density[9], (H2O.Molefraction[9] * H2O.Mole_Weight +
+                                  iNa.Molefraction[9] * Sodium.Atomic_Weight +
+                                  iCl.Molefraction[9] * Chlorine.Atomic_Weight) /
+                                     Molar_Volume[9]);
 }
 
 TEST_F(Phases20, WaterWithCarbonDioxideAndSalt) {
