@@ -340,6 +340,7 @@ TEST(ZozuRun, SaltsWithoutWaterAreNeverAskedAbout) {
         const RunResult plain = Zozu(c.without);
         ASSERT_EQ(salts.status, 0) << c.what << salts.err;
         ASSERT_EQ(plain.status, 0) << c.what << plain.err;
+        EXPECT_TRUE(plain.Exists("r.txt")) << c.what;
         EXPECT_EQ(salts.out, plain.out) << c.what;
         EXPECT_EQ(salts.File("r.txt"), plain.File("r.txt")) << c.what;
         EXPECT_FALSE(Has(salts.out, "Salinity")) << c.what;
