@@ -172,7 +172,7 @@ TEST(IceMeltingMolality, SecantStepsStayWithinZeroAndSeven) {
     // so the search creeps up to 7 and stops once (7 - m) / (2 m) < 1e-8.
     std::string out = Solve(0, 1, ygas, ratio, 223.15, 0.1);
     EXPECT_NE(out.find("Succesfull calculation"), std::string::npos);
-    EXPECT_LE(NaCl.Molality, 7.0);
+    EXPECT_LT(NaCl.Molality, 7.0);  // mid-points never reach 7 itself
     EXPECT_GT(NaCl.Molality, 7.0 - 2e-8 * 7.0);
 
     // Ice melting above 0 C has no positive molality: every step at or below
