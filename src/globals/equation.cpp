@@ -80,7 +80,10 @@ void Cubic_eq(double p, double q, double r, double* re1, double* re2,
         const double m = 2 * std::sqrt(a * third);
         const double x = 3 * b / (a * m);
         // Cancellation for x far below -1 costs digits; kept for the whole range.
-        const double s = x + std::sqrt(x * x + 1);
+        double s = x + std::sqrt(x * x + 1);
+        // From x near -1e8 on the cancellation is total (s = 0), which would
+        // give an infinite root: then the same s without the subtraction.
+        if (!(s > 0)) s = 1 / (std::sqrt(x * x + 1) - x);
         const double u = std::pow(s, third);
         const double v = std::pow(s, minus_third);
         const double y_im = 0.25 * sqrt3 * (u + v);

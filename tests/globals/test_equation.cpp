@@ -78,6 +78,27 @@ TEST(CubicEq, DegenerateRootsFeedRealChoice) {
     EXPECT_NEAR(RealChoice3(2, y.re1, y.re2, y.re3, y.im1, y.im2, y.im3), 2, 1e-12);
 }
 
+TEST(CubicEq, HyperbolicFormFarBelowMinusOne) {
+    // a = 3 > 0 and x = 3b/(a m) far below -1: s = x + sqrt(x^2 + 1) loses
+    // digits by cancellation (about |x| ulps), and the real root keeps only
+    // the digits that survive.
+    struct Case { double r, root, tol; };
+    const Case cases[] = {
+        {-2000.0, 12.5198415028983, 1e-8},       // x = -1000
+        {-2000000.0, 125.984167984238, 1e-3},  // x = -1e6
+        // x = -1e9: the cancellation is total (s would be 0 and the root
+        // infinite); s = 1/(sqrt(x^2 + 1) - x) there.
+        {-2e9, 1259.92025619435, 1e-9},
+    };
+    for (const Case& c : cases) {
+        const Roots x = Solve3(0, 3, c.r);
+        EXPECT_EQ(x.im1, 0.0) << c.r;
+        EXPECT_NEAR(x.re1, c.root, c.tol * c.root) << c.r;
+        EXPECT_NE(x.im2, 0.0) << c.r;
+        EXPECT_EQ(x.im2, -x.im3) << c.r;
+    }
+}
+
 TEST(RealChoice3, TableOfCases) {
     struct Case { int what; double re0, re1, re2, im0, im1, im2, expected; };
     const Case cases[] = {
@@ -180,6 +201,17 @@ TEST(RootSectant, NonPositiveIterateIsHalvedPreviousIterate) {
     ASSERT_GE(evaluations.size(), 3u);
     EXPECT_DOUBLE_EQ(evaluations[2], 1.5);
     for (double x : evaluations) EXPECT_GT(x, 0.0);
+}
+
+TEST(RootSectant, RelativeStepOfAHalvedIterateUsesTheRejectedStep) {
+    // From 3 toward 4 the step -8 is rejected and the iterate becomes 1.5.
+    // With accuracy 2 the relative step -8/1.5 does not pass, so the search
+    // goes on; the step actually taken (-1.5/1.5) would have passed.
+    evaluations.clear();
+    RootSectant(Reciprocal, 4, 3, empty, empty, nul, nul, 2.0, 100);
+    ASSERT_GE(evaluations.size(), 3u);
+    EXPECT_DOUBLE_EQ(evaluations[2], 1.5);
+    EXPECT_GT(evaluations.size(), 3u);
 }
 
 TEST(RootSectant, HandsItsArgumentsToTheResidual) {
