@@ -229,4 +229,34 @@ TEST(BowersFugacity, LargeLnPhiIsWrittenAsOne) {
     Check_Large_LnPhi_Written_As_One(salt_free, 7);  // H2
 }
 
+TEST(BowersAttraction, SaltBearingWaterInMixtures) {
+    // H2O 0.6, NaCl 0.1 and a gas 0.3: the solvent is 0.7 of the fluid with
+    // Wt mass% NaCl; its like-pair value 0.101325e6 (a10 + a11 Wt), its cross
+    // value 0.101325e6 exp(a0 + a1 Wt + a2 Wt^2 + a3 Wt^3), its co-volume
+    // 14.6 - 0.04420283 Wt.
+    const double T = 673.15, TC = 400.0, V = 100.0;
+    const double Wt = Wt_of(0.6, 0.1);
+    const double e = std::exp(-0.00982646 * TC);
+    const double a0 = 4.881243 + 0.001823047 * TC - 1.712269e-05 * TC * TC + 6.479419e-09 * TC * TC * TC;
+    const double a1 = 0.02636494 - 0.000536994 * TC + 2.687074e-06 * TC * TC - 4.321741e-09 * TC * TC * TC;
+    const double a2 = 0.006802827 - 9.48023e-05 * TC + 3.770339e-07 * TC * TC - 5.075318e-10 * TC * TC * TC;
+    const double a3 = 5.235827e-05 - 3.505272e-08 * TC;
+    const double A00 = 0.101325e6 * (111.3057 + 50.70033 * e - 8.05658 * e * Wt);
+    const double cross0 = 0.101325e6 * std::exp(a0 + a1 * Wt + a2 * Wt * Wt + a3 * Wt * Wt * Wt);
+    const double bw = 14.6 - 0.04420283 * Wt;
+    const double Kt = std::exp(-11.071 + 5953 / T - 2746000 / (T * T) + 464600000 / (T * T * T)) / 0.101325;
+    const double Acomplex = 0.5 * R * R * T * T * std::sqrt(T) * Kt;
+    double s[1] = {0.1};
+    for (int gas : {1, 2, 4}) {
+        double x[10] = {0.6, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        x[gas] = 0.3;
+        const double Agg = a_from_pressure(gas, T);
+        const double cross_g = (gas == 1) ? Adis[1] : Agg;
+        const double A0g = std::sqrt(cross0 * cross_g) + (gas == 1 ? Acomplex : 0.0);
+        const double a = 0.49 * A00 + 0.09 * Agg + 2 * 0.21 * A0g;
+        const double expected = RK_Pressure(a, 0.7 * bw + 0.3 * b[gas], T, V);
+        EXPECT_NEAR(Pressure_Bowers(x, s, T, V), expected, 1e-9 * std::fabs(expected)) << "gas " << gas;
+    }
+}
+
 }  // namespace

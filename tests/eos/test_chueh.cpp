@@ -121,4 +121,66 @@ TEST(ChuehFugacity, LargeLnPhiIsWrittenAsOne) {
     Check_Large_LnPhi_Written_As_One(chueh, 7);  // H2
 }
 
+// Pair attraction of Chueh & Prausnitz from the per-gas constants of the
+// model (Omega_a, Omega_b, fixed w of CH4 and C2H6, classical H2) and the
+// Reid table, for a 50:50 pair i, j with interaction k.
+struct ChuehGas { double Oa, Ob, Tc, Pc, Vc, w; };
+ChuehGas Chueh_Gas(int i) {
+    const double Oa_RK = 1.0 / (9.0 * (std::cbrt(2.0) - 1.0));
+    const double Ob_RK = (std::cbrt(2.0) - 1.0) / 3.0;
+    const double Oa[10] = {Oa_RK, 0.447, 0.4278, 0.429, 0.434, 0.434, Oa_RK, 0.4278, Oa_RK, Oa_RK};
+    const double Ob[10] = {Ob_RK, 0.0911, 0.0867, 0.0870, 0.0880, 0.0882, Ob_RK, 0.0867, Ob_RK, Ob_RK};
+    const double Vc[10] = {56, 94, 99, 89.5, 148, 98.5, 72.5, 65, 73.4, 93.1};
+    double w = Reid_w[i];
+    if (i == 2) w = 0.008;
+    if (i == 4) w = 0.105;
+    if (i == 7) return {Oa[7], Ob[7], 43.6, 2.046765, 0.291 * R * 43.6 / 2.046765, 0.0};
+    return {Oa[i], Ob[i], Reid_Tc[i], Reid_Pc[i], Vc[i], w};
+}
+double Chueh_Aij(int i, int j, double k, double T) {
+    const ChuehGas gi = Chueh_Gas(i), gj = Chueh_Gas(j);
+    const double M = 2.0 / (1.0 / gases[i]->Mole_Weight + 1.0 / gases[j]->Mole_Weight);
+    const double Vc = std::pow((std::cbrt(gi.Vc) + std::cbrt(gj.Vc)) / 2.0, 3);
+    const double Zc = 0.291 - 0.08 * (gi.w + gj.w) / 2.0;
+    double Tc = std::sqrt(gi.Tc * gj.Tc) * (1.0 - k);
+    double Pc = Zc * R * Tc / Vc;
+    if (i == 7 || j == 7) {
+        Tc /= 1.0 + 21.8 / (M * T);
+        Pc /= 1.0 + 44.2 / (M * T);
+    }
+    return (gi.Oa + gj.Oa) / 2.0 * R * R * std::pow(Tc, 2.5) / Pc;
+}
+double Chueh_b(int i, double T) {
+    const ChuehGas g = Chueh_Gas(i);
+    if (i != 7) return g.Ob * R * g.Tc / g.Pc;
+    const double M = gases[7]->Mole_Weight;
+    return g.Ob * R * (43.6 / (1 + 21.8 / (M * T))) / (2.046765 / (1 + 44.2 / (M * T)));
+}
+
+TEST(ChuehPressure, PerGasConstantsAndInteractionTable) {
+    struct Case { int i, j; double k; };
+    const Case cases[] = {
+        // Pure gases: every Omega pair, the fixed acentric factors of CH4
+        // (0.008) and C2H6 (0.105, not the record's 0.098).
+        {0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 4, 0},
+        {5, 5, 0}, {6, 6, 0}, {8, 8, 0}, {9, 9, 0},
+        // Every pair with an interaction parameter.
+        {1, 2, 0.05}, {1, 4, 0.08}, {1, 5, 0.08}, {2, 3, 0.03}, {2, 4, 0.01},
+        {2, 5, 0.05}, {3, 4, 0.05}, {4, 5, 0.06},
+        // Pairs without: geometric mean of Tc; with H2 the pair mass.
+        {0, 1, 0}, {6, 9, 0}, {3, 8, 0}, {1, 7, 0}, {0, 7, 0},
+    };
+    const double T = 400.0, V = 300.0;
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.i] += 0.5;
+        x[c.j] += 0.5;
+        const double a = 0.25 * Chueh_Aij(c.i, c.i, 0, T) + 0.25 * Chueh_Aij(c.j, c.j, 0, T) +
+                         0.5 * Chueh_Aij(c.i, c.j, c.k, T);
+        const double b = 0.5 * Chueh_b(c.i, T) + 0.5 * Chueh_b(c.j, T);
+        const double P = RK_Pressure(a, b, T, V);
+        EXPECT_NEAR(Pressure_Chueh(x, T, V), P, 1e-11 * std::fabs(P)) << c.i << "-" << c.j;
+    }
+}
+
 }  // namespace

@@ -93,6 +93,10 @@ TEST(HollowayAttraction, SignChangesOfTheNitrogenAndMethaneSeries) {
     const Case cases[] = {
         {3, 1190.0, false}, {3, 1200.0, true}, {3, 2130.0, true}, {3, 2140.0, false},
         {2, 2650.0, false}, {2, 2665.0, false}, {2, 2680.0, true},
+        // The roots of the series: 1196.9288 K, 2135.6292 K (N2) and
+        // 2671.9090 K (CH4).
+        {3, 1196.92, false}, {3, 1196.94, true}, {3, 2135.62, true}, {3, 2135.64, false},
+        {2, 2671.90, false}, {2, 2671.92, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(a_from_pressure(c.gas, c.T, 200.0) < 0, c.negative)

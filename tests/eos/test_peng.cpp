@@ -126,4 +126,18 @@ TEST(PengPressure, FiniteJustAboveCoVolume) {
     EXPECT_GT(Pressure_Peng(x, 250.0, b * (1 + 1e-6)), 1e5);
 }
 
+TEST(PengFugacity, IdealGasLimit) {
+    // At a large volume every phi_i tends to 1 and Z to 1.
+    double x[10] = {0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.05, 0.1, 0.05};
+    const double T = 500.0, V = 1e7;
+    const double P = Pressure_Peng(x, T, V);
+    EXPECT_NEAR(P * V / (R * T), 1.0, 1e-4);
+    Fugacity_Peng(9, x, T, P, V);
+    for (int i = 0; i < 10; i++) {
+        EXPECT_NEAR(gases[i]->Coefficient[9], 1.0, 1e-4) << "gas " << i;
+        EXPECT_NEAR(gases[i]->Fugacity[9], gases[i]->Coefficient[9] * x[i] * P, 1e-12 * P)
+            << "gas " << i;
+    }
+}
+
 }  // namespace

@@ -124,4 +124,65 @@ TEST(RedlichFugacity, IdealGasLimitAndUnboundedCoefficient) {
                 1e-6 * std::log(H2.Coefficient[2]));
 }
 
+TEST(RedlichPressure, MixingRulesWithoutInteraction) {
+    // a_i = Omega_a R^2 Tc^2.5/Pc, b_i = Omega_b R Tc/Pc with the Reid
+    // constants; a = (sum y_i sqrt(a_i))^2, b = sum y_i b_i.
+    const double Oa = 1.0 / (9.0 * (std::cbrt(2.0) - 1.0));  // 0.4274802335
+    const double Ob = (std::cbrt(2.0) - 1.0) / 3.0;          // 0.0866403500
+    ASSERT_NEAR(Oa, 0.4274802335, 5e-11);
+    ASSERT_NEAR(Ob, 0.0866403500, 5e-11);
+    struct Case { double x[10]; double T, V; };
+    const Case cases[] = {
+        {{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 300.0, 200.0},
+        {{0, 0.3, 0.7, 0, 0, 0, 0, 0, 0, 0}, 250.0, 500.0},
+        {{0.6, 0, 0, 0, 0, 0, 0, 0.4, 0, 0}, 700.0, 120.0},
+        {{0.1, 0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.05, 0.1, 0.05}, 450.0, 400.0},
+    };
+    for (const Case& c : cases) {
+        double sa = 0, b = 0;
+        for (int i = 0; i < 10; i++) {
+            sa += c.x[i] * std::sqrt(Oa * R * R * std::pow(Reid_Tc[i], 2.5) / Reid_Pc[i]);
+            b += c.x[i] * Ob * R * Reid_Tc[i] / Reid_Pc[i];
+        }
+        double x[10];
+        for (int i = 0; i < 10; i++) x[i] = c.x[i];
+        const double P = RK_Pressure(sa * sa, b, c.T, c.V);
+        EXPECT_NEAR(Pressure_Redlich(x, c.T, c.V), P, 1e-12 * std::fabs(P)) << "T " << c.T;
+    }
+}
+
+TEST(RedlichVolume, AtAndNextToTheTableCriticalPoint) {
+    // At Tc and Pc the cubic has the triple root Z = 1/3, V = R Tc/(3 Pc).
+    // A triple root moves by the cube root of the rounding of the
+    // coefficients, about 1e-5 relative. For CO2 at 304.2 K and 7.38 MPa the
+    // reduced coefficients meet a*b == 0 exactly; for H2O a few ulps off its
+    // critical point the hyperbolic form meets x far below -1, where
+    // x + sqrt(x^2 + 1) cancels completely.
+    struct Case { int gas; double T, P, Vc; };
+    const Case cases[] = {
+        {1, 304.2, 7.38, 114.240015},                            // R Tc/(3 Pc)
+        {0, 647.30000000000052, 22.050000000000068, 81.3602770},
+    };
+    for (const Case& c : cases) {
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        const double Vl = Volume_Redlich(0, x, c.T, c.P);
+        const double Vv = Volume_Redlich(2, x, c.T, c.P);
+        EXPECT_NEAR(Vl, c.Vc, 3e-5 * c.Vc) << "gas " << c.gas;
+        EXPECT_NEAR(Vv, c.Vc, 3e-5 * c.Vc) << "gas " << c.gas;
+        EXPECT_NEAR(Pressure_Redlich(x, c.T, Vv), c.P, 1e-9 * c.P) << "gas " << c.gas;
+    }
+}
+
+TEST(RedlichFugacity, PureCarbonDioxideAtSlotEight) {
+    // Every gas gets its coefficient at infinite dilution in CO2 and a
+    // fugacity of phi_i * 0 = 0; CO2 gets phi P.
+    const double n[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    Fill_Slot(8, 7.0);
+    Check_Mixture_Against_Derivative(redlich, n, 320.0, 6.0, 2, 8, 10);
+    EXPECT_NEAR(CO2.Fugacity[8], CO2.Coefficient[8] * 6.0, 1e-12);
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(gases[i]->Fugacity[8], i == 1 ? CO2.Fugacity[8] : 0.0) << "gas " << i;
+}
+
 }  // namespace

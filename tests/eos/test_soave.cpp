@@ -98,4 +98,23 @@ TEST(SoaveFugacity, LargeLnPhiIsWrittenAsOne) {
     Check_Large_LnPhi_Written_As_One(soave, 7);  // H2
 }
 
+TEST(SoavePressure, OmegaAToTheLastBit) {
+    // Omega_a = 1/(9 * 2^(1/3) - 9), one unit in the last place above the
+    // 1/(9 (2^(1/3) - 1)) of Redlich & Kwong. At T = Tc alpha is exactly 1,
+    // so the pressure of pure CO2 follows from the formulas step by step.
+    const double Tc = 304.2, Pc = 7.38;
+    const double Oa = 1.0 / (9.0 * std::pow(2.0, 1.0 / 3.0) - 9.0);
+    const double Oa_RK = 1.0 / (9.0 * (std::pow(2.0, 1.0 / 3.0) - 1.0));
+    ASSERT_NE(Oa, Oa_RK);
+    const double Ob = (std::pow(2.0, 1.0 / 3.0) - 1.0) / 3.0;
+    const double b = R * Ob * Tc / Pc;
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (double V : {60.0, 100.0, 200.0}) {
+        const double P = R * Tc / (V - b) - (Oa * R * R * Tc * Tc / Pc) / ((V + b) * V);
+        const double P_RK = R * Tc / (V - b) - (Oa_RK * R * R * Tc * Tc / Pc) / ((V + b) * V);
+        ASSERT_NE(P, P_RK) << V;
+        EXPECT_EQ(Pressure_Soave(x, Tc, V), P) << V;
+    }
+}
+
 }  // namespace
