@@ -29,7 +29,7 @@ const std::string Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = "
 TEST_F(DorvacDetails, CodeWithoutBlockGoesStraightToTheQuestion) {
     for (int code : {5, 0, -1, 69, 11, 154}) {
         dorvac::EoS = code;
-        StageConsole console("y");
+        ConsoleScript console("y");
         dorvac::Stage_Details();
         EXPECT_EQ(console.Output(), Head + Question) << "code " << code;
         EXPECT_EQ(dorvac::yn, 'y');
@@ -43,7 +43,7 @@ TEST_F(DorvacDetails, EveryServedCodeHasABlock) {
         dorvac::Reset_State();
         dorvac::ygas[0] = 1.0;
         dorvac::EoS = code;
-        StageConsole console("100 y");
+        ConsoleScript console("100 y");
         dorvac::Stage_Details();
         const std::string out = console.Output();
         EXPECT_EQ(out.substr(0, Head.size() + 1), Head + "\n") << "code " << code;
@@ -56,7 +56,7 @@ TEST_F(DorvacDetails, BodnarAsksThAndClearsVolumeAndDensity) {
     dorvac::EoS = 9;
     dorvac::Vcm = 25.0;
     dorvac::Dens = 1.1;
-    StageConsole console("100 y");
+    ConsoleScript console("100 y");
     dorvac::Stage_Details();
     EXPECT_EQ(console.Output(),
               Head +
@@ -108,7 +108,7 @@ TEST_F(DorvacDetails, BlockLayoutsWithContinuationAndMarginLines) {
     };
     for (const auto& r : rows) {
         dorvac::EoS = r.code;
-        StageConsole console("y");
+        ConsoleScript console("y");
         dorvac::Stage_Details();
         EXPECT_EQ(console.Output(), Head + r.block + Question) << "code " << r.code;
     }
@@ -129,7 +129,7 @@ TEST_F(DorvacDetails, ZhangVolumeAndDensityCountWaterAndThreeCations) {
     dorvac::molal[2] = 0.4;
     dorvac::molal[3] = 1.0;
     dorvac::EoS = 68;
-    StageConsole console("300 n");
+    ConsoleScript console("300 n");
     dorvac::Stage_Details();
 
     const double Vh = Volume_Zhang(dorvac::molal, 573.15);
@@ -172,7 +172,7 @@ TEST_F(DorvacDetails, ZhangOutsideItsRangeShowsZeros) {
     dorvac::Vcm = 20.0;
     dorvac::Dens = 1.0;
     dorvac::EoS = 68;
-    StageConsole console("-300 y");  // below absolute zero
+    ConsoleScript console("-300 y");  // below absolute zero
     dorvac::Stage_Details();
     EXPECT_EQ(dorvac::Vcm, 0.0);
     EXPECT_EQ(dorvac::Dens, 0.0);
@@ -189,7 +189,7 @@ TEST_F(DorvacDetails, ZhangForAFluidWithoutItsComponentsHasNoDensity) {
     dorvac::ygas[1] = 0.5;
     dorvac::ygas[3] = 0.5;
     dorvac::EoS = 68;
-    StageConsole console("300 y");
+    ConsoleScript console("300 y");
     dorvac::Stage_Details();
     EXPECT_EQ(dorvac::Vcm, dorvac::Vh);
     EXPECT_EQ(dorvac::Dens, 0.0);
@@ -209,7 +209,7 @@ TEST_F(DorvacDetails, ContinueAnswerIsOneCharacter) {
     };
     for (const auto& r : rows) {
         dorvac::EoS = 48;
-        StageConsole console(r.input);
+        ConsoleScript console(r.input);
         dorvac::Stage_Details();
         EXPECT_EQ(dorvac::yn, r.yn) << r.input;
         EXPECT_EQ(console.Rest(), r.rest) << r.input;
@@ -220,7 +220,7 @@ TEST_F(DorvacDetails, EndOfInputAtTheQuestionEndsTheRun) {
     dorvac::EoS = 48;
     EXPECT_EXIT(
         {
-            StageConsole console("");
+            ConsoleScript console("");
             dorvac::Stage_Details();
         },
         ::testing::ExitedWithCode(1), "");
@@ -236,7 +236,7 @@ TEST_F(DorvacDetails, ZhangDensityWithANegativeBasisSum) {
     dorvac::yion[0] = -0.2;
     dorvac::molal[0] = 1.0;
     dorvac::EoS = 68;
-    StageConsole console("300 y");
+    ConsoleScript console("300 y");
     dorvac::Stage_Details();
     ASSERT_GT(dorvac::Vh, 0.0);
     EXPECT_EQ(dorvac::xgas[0], 0.5);
@@ -365,7 +365,7 @@ TEST_F(DorvacDetails, ReferenceBlocksLineByLine) {
         dorvac::yion[4] = 0.05;
         dorvac::molal[0] = 2.9;
         dorvac::EoS = r.code;
-        StageConsole console("300 y");
+        ConsoleScript console("300 y");
         dorvac::Stage_Details();
         const std::string out = console.Output();
         if (r.code == 68) {

@@ -17,7 +17,7 @@ protected:
         dorvac::EoS = 48;
     }
     std::string Run(const std::string& input, std::string* rest = nullptr) {
-        StageConsole console(input);
+        ConsoleScript console(input);
         dorvac::Stage_Host();
         if (rest) *rest = console.Rest();
         return console.Output();
@@ -156,7 +156,7 @@ TEST_F(DorvacHost, ReferencePointWithoutVolumeIsAskedAgain) {
 TEST_F(DorvacHost, EndOfInputInTheGroupMenuEndsTheRun) {
     EXPECT_EXIT(
         {
-            StageConsole console("13 12");
+            ConsoleScript console("13 12");
             dorvac::Stage_Host();
         },
         ::testing::ExitedWithCode(1), "");

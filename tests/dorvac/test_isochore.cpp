@@ -30,7 +30,7 @@ protected:
     }
     // Runs the loop; returns the console text, the file text in *file.
     std::string Run(std::string* file) {
-        StageConsole console;
+        ConsoleScript console;
         dorvac::Stage_Isochore();
         *file = Read_File("iso.txt");
         return console.Output();
@@ -175,7 +175,7 @@ TEST_F(DorvacIsochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
         dorvac::Tlow = 873.15;
         dorvac::Tup = 973.15;
         dorvac::steps = 1;
-        StageConsole console;
+        ConsoleScript console;
         dorvac::Stage_Isochore();
         // The globals hold the last point: PMPa from the start volume of the
         // last pass, Vf from that pass, within the 1e-9 stop.
@@ -243,7 +243,7 @@ TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     dorvac::Tlow = 373.15;
     dorvac::Tup = 473.15;
     dorvac::steps = 1;
-    StageConsole console;
+    ConsoleScript console;
     dorvac::Stage_Isochore();
     EXPECT_NE(console.Output().find("\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
                                     "\nEnd of program"),

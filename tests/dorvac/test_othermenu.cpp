@@ -33,7 +33,7 @@ const std::string Gas_Menu =
     Prompt;
 
 int Answer(const std::string& input, std::string* out = nullptr) {
-    StageConsole console(input);
+    ConsoleScript console(input);
     dorvac::Stage_Menu_Other();
     if (out) *out = console.Output();
     return dorvac::EoS;
@@ -100,7 +100,7 @@ TEST_F(DorvacOtherMenu, TraceOfAnOtherGasLeadsHere) {
         dorvac::ygas[1] = 0.3;
         dorvac::ygas[2] = 0.2;
         dorvac::ygas[k] = 1e-12;
-        StageConsole console("4");
+        ConsoleScript console("4");
         dorvac::Stage_Model_Menu();
         EXPECT_EQ(console.Output(), Gas_Menu) << "gas " << k;
         EXPECT_EQ(dorvac::EoS, 39);
@@ -109,7 +109,7 @@ TEST_F(DorvacOtherMenu, TraceOfAnOtherGasLeadsHere) {
     dorvac::ygas[0] = 0.5;
     dorvac::ygas[1] = 0.3;
     dorvac::ygas[2] = 0.2;
-    StageConsole console("1");
+    ConsoleScript console("1");
     dorvac::Stage_Model_Menu();
     EXPECT_EQ(console.Output().find("(8) Duan et al. (1992, 1996) : H2O-CO2-CH4-N2-CO-H2-O2-H2S" +
                                     Prompt),
@@ -119,7 +119,7 @@ TEST_F(DorvacOtherMenu, TraceOfAnOtherGasLeadsHere) {
 TEST_F(DorvacOtherMenu, PureNitrogenHasItsOwnMenu) {
     dorvac::ygas[1] = 0.0;
     dorvac::ygas[3] = 1.0;
-    StageConsole console("1");
+    ConsoleScript console("1");
     dorvac::Stage_Model_Menu();
     EXPECT_NE(console.Output(), Gas_Menu);
     EXPECT_NE(console.Output(), Salt_Menu);

@@ -24,7 +24,7 @@ protected:
         Console_Result_File(nullptr);
     }
     std::string Run(const std::string& input, std::string* rest = nullptr) {
-        StageConsole console(input);
+        ConsoleScript console(input);
         dorvac::Stage_Range();
         if (rest) *rest = console.Rest();
         return console.Output();

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "console_capture.h"
+#include "../support/console_capture.h"
 #include "globals/numdef.h"
 #include "zozu/zozu.h"
 

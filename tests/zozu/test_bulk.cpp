@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "console_capture.h"
+#include "../support/console_capture.h"
 #include "globals/numdef.h"
 #include "zozu/dispatch.h"
 #include "zozu/zozu.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "console_capture.h"
+#include "../support/console_capture.h"
 #include "globals/numdef.h"
 #include "zozu/zozu.h"
 

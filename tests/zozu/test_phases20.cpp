@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "console_capture.h"
+#include "../support/console_capture.h"
 #include "globals/numdef.h"
 #include "thermo/elecsol.h"
 #include "zozu/convert.h"

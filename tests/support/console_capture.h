@@ -1,7 +1,8 @@
-// Scripted console for the zozu stage tests: the answers come from a string,
-// everything written to std::cout is collected.
+// Scripted console for the tests of the dialogue stages of both programs:
+// the answers come from a string, everything written to std::cout is kept.
 #pragma once
 
+#include <cstddef>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -10,7 +11,7 @@
 
 class ConsoleScript {
 public:
-    explicit ConsoleScript(const std::string& answers) : in_(answers) {
+    explicit ConsoleScript(const std::string& answers = "") : in_(answers) {
         Console_Input(&in_);
         old_ = std::cout.rdbuf(out_.rdbuf());
     }
@@ -18,8 +19,11 @@ public:
         std::cout.rdbuf(old_);
         Console_Input(nullptr);
     }
+    ConsoleScript(const ConsoleScript&) = delete;
+    ConsoleScript& operator=(const ConsoleScript&) = delete;
+
     std::string Output() const { return out_.str(); }
-    // What the stage left unread.
+    // What the stage left unread, tokens joined by one blank.
     std::string Rest() {
         std::string rest, token;
         while (in_ >> token) rest += (rest.empty() ? "" : " ") + token;
@@ -32,6 +36,7 @@ private:
     std::streambuf* old_;
 };
 
+// How often `part` stands in `text`, occurrences not overlapping.
 inline int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t p = text.find(part); p != std::string::npos;
