@@ -4,24 +4,16 @@
 // tau = Tc / T.
 #include "eos/angus78.h"
 
-#include <cmath>
-
+#include "eos/angus.h"
 #include "globals/numdef.h"
 
 namespace {
 
 const double Rangus = 8.3143;  // J/(mol K) = MPa cm3/(mol K)
 
-struct Term {
-    double r;   // density exponent
-    double t;   // inverse-temperature exponent
-    bool E;     // carries the factor exp(alpha omega^2)
-    double N;
-};
-
 // N32 is +0.00057222052999: with the minus sign the liquid density is up to
 // 14% off the reference equation of Setzmann & Wagner (1991).
-static const Term terms[32] = {
+static const Angus_Term terms[32] = {
     {1, 0, false, -0.133485595546},
     {1, 0.5, false, 2.57395483665},
     {1, 1, false, -4.21259560708},
@@ -64,14 +56,7 @@ double General_Summation(int what, double TK, double Rho) {
     const double omega = Rho / RhoC;
     const double tau = CH4.Tcrit / TK;
     const double alpha = -0.98113911;
-    const double E = std::exp(alpha * omega * omega);
-    double Z = 1.0;
-    for (const Term& term : terms) {
-        double c = std::pow(omega, term.r) * std::pow(tau, term.t);
-        if (term.E) c *= E;
-        Z += term.N * c;
-    }
-    return Z;
+    return Angus_Z(terms, 32, omega, tau, alpha);
 }
 
 }  // namespace

@@ -4,22 +4,14 @@
 // tau = Tc / T.
 #include "eos/angus79.h"
 
-#include <cmath>
-
+#include "eos/angus.h"
 #include "globals/numdef.h"
 
 namespace {
 
 const double Rangus = 8.31434;  // J/(mol K) = MPa cm3/(mol K)
 
-struct Term {
-    double r;   // density exponent
-    double t;   // inverse-temperature exponent
-    bool E;     // carries the factor exp(alpha omega^2)
-    double N;
-};
-
-static const Term terms[32] = {
+static const Angus_Term terms[32] = {
     {1, 0, false, 0.185927462121},
     {1, 0.5, false, 1.30155934655},
     {1, 1, false, -2.64054394027},
@@ -62,14 +54,7 @@ double General_Summation(int what, double TK, double Rho) {
     const double omega = Rho / RhoC;
     const double tau = N2.Tcrit / TK;
     const double alpha = -0.70371896;
-    const double E = std::exp(alpha * omega * omega);
-    double Z = 1.0;
-    for (const Term& term : terms) {
-        double c = std::pow(omega, term.r) * std::pow(tau, term.t);
-        if (term.E) c *= E;
-        Z += term.N * c;
-    }
-    return Z;
+    return Angus_Z(terms, 32, omega, tau, alpha);
 }
 
 }  // namespace
