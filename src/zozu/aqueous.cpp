@@ -6,6 +6,7 @@
 
 #include "globals/console.h"
 #include "globals/numdef.h"
+#include "zozu/menu.h"
 #include "zozu/zozu.h"
 
 namespace zozu {
@@ -87,19 +88,6 @@ const char* const eutectic_line[4][5] = {
      nullptr}};
 
 bool Present_Salt(int i) { return Included[1][i] == 1; }
-
-// Menu with a range check: the items, the prompt, one integer. An
-// unreadable answer (its own error line) shows the menu again.
-int Menu(const char* const* items, int n, const char* error) {
-    for (;;) {
-        for (int i = 0; i < n; i++) std::cout << "\n" << items[i];
-        std::cout << "\n\n\t\t\t\t\t\t\tchoose number: " << std::flush;
-        int k = 0;
-        if (!Read_Integer(&k)) continue;
-        if (k >= 1 && k <= n) return k;
-        std::cout << "\n" << error << "\n";
-    }
-}
 
 // Warning block for a solution of one salt; form 0 to 3 as methode2 - 1.
 void Eutectic_Warning(int form) {
@@ -233,17 +221,7 @@ void Stage_AqueousModel() {
             "\t(1) H2O-Salts", "\t    Purely empirical,dissolved gases and P neglected",
             "\t(2) H2O-Salts",
             "\t    Ion interaction model, osmotic coefficients (Pitzer, 1992)"};
-        for (;;) {
-            for (const char* item : items) std::cout << "\n" << item;
-            std::cout << "\n\n\t\t\t\t\t\t\tchoose number: " << std::flush;
-            int k = 0;
-            if (!Read_Integer(&k)) continue;
-            if (k == 1 || k == 2) {
-                system = k;
-                break;
-            }
-            std::cout << "\n\tERROR: choose a number between 1 and 2\n";
-        }
+        system = Choose_Item(items, 4, 2, "\n\tERROR: choose a number between 1 and 2");
     }
     xgas[0] = 1.0;
 
@@ -262,19 +240,21 @@ void Stage_AqueousModel() {
     if (system == 1) {
         std::cout << "\nPurely empirical equation:\n";
         EoSion = 0;
-        EoSion = empirical_code[Menu(empirical_item, 7,
-                                     "\tERROR: choose a number between 1 and 7") - 1];
+        EoSion = empirical_code[Choose_Item(empirical_item, 7, 7,
+                                            "\n\tERROR: choose a number between 1 and 7") -
+                                1];
     }
     if (system == 2 || system == 4) {
         std::cout << "\nIon interaction model:\n";
         EoSion = 0;
-        EoSion = ion_code[Menu(ion_item, 9, "\tERROR: choose a number between 1 and 9") - 1];
+        EoSion =
+            ion_code[Choose_Item(ion_item, 9, 9, "\n\tERROR: choose a number between 1 and 9") - 1];
     }
 
     methode2 = 0;
     if (sumsalt == 0) return;
     std::cout << "\n\nSalinity of dissolved salts:\n";
-    methode2 = Menu(form_item, 4, "\tERROR: choose a number between 1 and 4");
+    methode2 = Choose_Item(form_item, 4, 4, "\n\tERROR: choose a number between 1 and 4");
     switch (methode2) {
         case 1: Ice_Melting_Entry(); break;
         case 2: Molality_Entry(); break;

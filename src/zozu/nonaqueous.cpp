@@ -11,6 +11,7 @@
 #include "thermo/bubbledew.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/menu.h"
 #include "zozu/zozu.h"
 
 namespace zozu {
@@ -92,20 +93,6 @@ int Mixture_Count() {
     return n;
 }
 
-// Menu with a range check; an unreadable answer counts as out of range after
-// its own error line, so the items come again.
-int Menu(const char* const* items, int n, const char* error, bool lead) {
-    int answer = 0;
-    for (;;) {
-        for (int i = 0; i < n; i++) std::cout << "\n" << items[i];
-        std::cout << "\n\n\t\t\t\t\t\t\tchoose number: " << std::flush;
-        if (!Read_Integer(&answer)) continue;
-        if (answer == 3 && n == 3) return 1;  // critical counts as vapour
-        if (answer >= 1 && answer <= n) return answer;
-        std::cout << (lead ? "\n" : "") << error << "\n";
-    }
-}
-
 void Warning_Block(const char* what, const char* line) {
     std::cout << "\n" << asterisks << "\n WARNING!:\tlimited " << what
               << " range of saturation curve of pure gases\n"
@@ -134,8 +121,7 @@ void Dialogue_And_Computation() {
     static const char* const sources[4] = {
         "\t(1) Density (g/cc)", "\t(2) Molar Volume (cc/mol)",
         "\t(3) Homogenisation Temperature", "\t(4) Homogenisation Pressure"};
-    methode1 = Menu(sources, 4, "\tERROR: choose a number between 1 and 4",
-                    true);
+    methode1 = Choose_Item(sources, 4, 4, "\n\tERROR: choose a number between 1 and 4");
 
     // 3. The value.
     const int pure = Pure_Gas();
@@ -176,12 +162,13 @@ void Dialogue_And_Computation() {
         static const char* const nature[2] = {"\t\t(1) vapour-like",
                                               "\t\t(2) liquid-like"};
         std::cout << "\n\tNature of fluid:\n";
-        mode = Menu(nature, 2, "\tERROR: choose a number between 1 and 2", true);
+        mode = Choose_Item(nature, 2, 2, "\n\tERROR: choose a number between 1 and 2");
     } else {
         static const char* const kinds[3] = {"\t\t(1) Vapour", "\t\t(2) Liquid",
                                              "\t\t(3) Critical"};
         std::cout << "\n\tMode of homogenisation: \n";
-        mode = Menu(kinds, 3, "\tERROR: choose a number between 1 and 3", false);
+        mode = Choose_Item(kinds, 3, 3, "\tERROR: choose a number between 1 and 3");
+        if (mode == 3) mode = 1;  // critical counts as vapour
     }
     for (int i = 0; i < 10; i++) Gas_Molefractions(i, mode, ygas[i]);
 

@@ -14,6 +14,7 @@
 #include "thermo/solubility.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/menu.h"
 #include "zozu/zozu.h"
 
 namespace zozu {
@@ -191,18 +192,7 @@ void Salt_Solution() {
     const int code[4] = {46, 5, 38, 32};
     EoS20liq = 0;
     std::cout << "\nEquation of state aqueous system:\n";
-    while (EoS20liq < 1 || EoS20liq > 4) {
-        for (const char* item : items) std::cout << "\n" << item;
-        std::cout << "\n\n\t\t\t\t\t\t\tchoose number: " << std::flush;
-        // An unreadable answer has its own error line; the menu comes again.
-        if (!Read_Integer(&EoS20liq)) {
-            EoS20liq = 0;
-            continue;
-        }
-        if (EoS20liq < 1 || EoS20liq > 4)
-            std::cout << "\n\tERROR: choose a number between 1 and 4\n";
-    }
-    EoS20liq = code[EoS20liq - 1];
+    EoS20liq = code[Choose_Item(items, 4, 4, "\n\tERROR: choose a number between 1 and 4") - 1];
 
     P20 = Saturation_Pressures(WagnerPruss, T20);
     double molal[5];
