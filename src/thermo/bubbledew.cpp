@@ -43,19 +43,7 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
         }
     }
 
-    double xsum, ysum;
-    Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
-    if (xsum <= 0) xsum = 1.0;
-    if (ysum <= 0) ysum = 1.0;
-    const double f2 = xsum - ysum;
-    if (xsum > 1.000001 || xsum < 0.999999) {
-        for (double& x : s.xgas) x /= xsum;
-        for (double& x : s.xsalt) x /= xsum;
-    }
-    if (ysum > 1.000001 || ysum < 0.999999) {
-        for (double& y : s.ygas) y /= ysum;
-        for (double& y : s.ysalt) y /= ysum;
-    }
+    const double f2 = First_Split(Fgas, zozu_gas, zozu_salt, &s);
 
     std::cout << "\n" << stars
               << "\nHomogenisation conditions are numerically analysed. "
@@ -69,19 +57,8 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
 
     const double x1 = (methode == 1) ? 0.1 : 10.0;
     const double x2 = (methode == 1) ? Pfirst : Tfirst;
-    double result, xlow, fhigh, flow;
-    if (std::fabs(-1.0) < std::fabs(f2)) {
-        result = x1;
-        xlow = x2;
-        fhigh = -1.0;
-        flow = f2;
-    } else {
-        result = x2;
-        xlow = x1;
-        fhigh = f2;
-        flow = -1.0;
-    }
-    double dx = 0.5 * (result - xlow);
+    Secant_Search q = Start_Secant(x1, x2, f2);
+    double xsum = 0.0, ysum = 0.0;
     int amount = 0;
 
     std::cout << "\n\nIteration number:";
@@ -90,31 +67,18 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
         ++amount;
         std::cout << " " << amount;
 
-        if (fhigh == flow && fhigh != 0) {
-            dx = (xlow == result) ? 2.0 * dx : 0.5 * (result - xlow);
-        } else if (fhigh == 0 && flow == 0) {
-            dx = 2.0 * dx;
-        } else {
-            dx = 0.5 * fhigh * (xlow - result) / (fhigh - flow);
-        }
-        xlow = result;
-        flow = fhigh;
-        result += dx;
-        if (result <= 0) result = 0.5 * (result - dx);
+        Secant_Step(&q, 2.0 * q.dx);
         if (methode == 1) {
-            Ph = result;
+            Ph = q.result;
         } else {
-            Th = result;
+            Th = q.result;
         }
 
-        Molar_Volume[phaseX] = func(EoS, phaseX, s.xgas, s.xsalt, Th, Ph);
-        Molar_Volume[phaseY] = func(EoS, phaseY, s.ygas, s.ysalt, Th, Ph);
-        New_Kfactors(phaseX, phaseY);
+        Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
-        fhigh = xsum - ysum;
+        q.fhigh = xsum - ysum;
 
-        const bool stop = std::fabs(dx) > 1e300 ||
-                          std::fabs(dx / result) < precision || fhigh == 0;
+        const bool stop = Secant_Done(q, precision);
         if (!stop) {
             ++j;
             continue;
@@ -126,7 +90,7 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
                   << "\n\nTemperature = " << Th << " K, " << Th - 273.15
                   << " \xB0" "C"
                   << "\nPressure = " << Ph << " MPa, " << 10.0 * Ph << " bar"
-                  << "\nZero function = " << fhigh
+                  << "\nZero function = " << q.fhigh
                   << "\nNumber of iterations : " << amount;
         Print_Phases(phaseX, phaseY, zozu_gas, zozu_salt, s);
         if (std::fabs(xsum - 1.0) > 1e-6 || std::fabs(ysum - 1.0) > 1e-6)
@@ -146,37 +110,24 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Read_Composition(zozu_gas, zozu_salt, s.ygas, s.ysalt);
         }
         if (methode == 1) {
-            Ph = result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+            Ph = q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
         } else {
-            Th = result =
+            Th = q.result =
                 Ask_Number("\n\tNew Temperature Approach (in \xB0" "C) = ") +
                 273.15;
         }
-        Molar_Volume[phaseX] = func(EoS, phaseX, s.xgas, s.xsalt, Th, Ph);
-        Molar_Volume[phaseY] = func(EoS, phaseY, s.ygas, s.ysalt, Th, Ph);
-        New_Kfactors(phaseX, phaseY);
-        double sx, sy;
-        Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &sx, &sy);
-        fhigh = sx - sy;
+        Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
+        q.fhigh = Split_Residual(Fgas, zozu_gas, zozu_salt, &s);
         precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
         std::cout << "\nIteration number: ";
         j = 1;
     }
 
-    Density[phaseX] = Phase_Density(s.xgas, s.xsalt, Molar_Volume[phaseX]);
-    Density[phaseY] = Phase_Density(s.ygas, s.ysalt, Molar_Volume[phaseY]);
-    for (int i = 0; i < 10; ++i) {
-        Gas_Molefractions(i, phaseX, s.xgas[i]);
-        Gas_Molefractions(i, phaseY, s.ygas[i]);
-    }
-    for (int k = 0; k < 5; ++k) {
-        Salt_Molefractions(k, phaseX, s.xsalt[k]);
-        Salt_Molefractions(k, phaseY, s.ysalt[k]);
-    }
+    Store_Phases(phaseX, phaseY, &s);
     if (methode == 1) {
-        *Phomo = result;
+        *Phomo = q.result;
     } else {
-        *Thomo = result;
+        *Thomo = q.result;
     }
     std::cout << std::flush;
 }

@@ -39,19 +39,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
     Phase_Split s;
 
     K_Wilson(Tlv, Pfirst);
-    double xsum, ysum;
-    Composition_Rule(frac, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
-    if (xsum <= 0) xsum = 1.0;
-    if (ysum <= 0) ysum = 1.0;
-    const double f2 = xsum - ysum;
-    if (xsum > 1.000001 || xsum < 0.999999) {
-        for (double& x : s.xgas) x /= xsum;
-        for (double& x : s.xsalt) x /= xsum;
-    }
-    if (ysum > 1.000001 || ysum < 0.999999) {
-        for (double& y : s.ygas) y /= ysum;
-        for (double& y : s.ysalt) y /= ysum;
-    }
+    const double f2 = First_Split(frac, zozu_gas, zozu_salt, &s);
 
     std::cout << "\n" << stars
               << "\nLiquid-Vapour equilibrium is numerically analysed. "
@@ -61,20 +49,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
                  "\nYou may adjust the initiation until you reach a "
                  "satisfying result.";
 
-    const double x1 = 0.1, x2 = Pfirst;
-    double result, xlow, fhigh, flow;
-    if (std::fabs(-1.0) < std::fabs(f2)) {
-        result = x1;
-        xlow = x2;
-        fhigh = -1.0;
-        flow = f2;
-    } else {
-        result = x2;
-        xlow = x1;
-        fhigh = f2;
-        flow = -1.0;
-    }
-    double dx = 0.5 * (result - xlow);
+    Secant_Search q = Start_Secant(0.1, Pfirst, f2);
+    double xsum = 0.0, ysum = 0.0;
     int amount = 0;
 
     std::cout << "\n\nIteration number:";
@@ -83,21 +59,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         ++amount;
         std::cout << " " << amount;
 
-        if (fhigh == flow && fhigh != 0) {
-            dx = (xlow == result) ? 2.0 * dx : 0.5 * (result - xlow);
-        } else if (fhigh == 0 && flow == 0) {
-            dx = 0.5 * result;
-        } else {
-            dx = 0.5 * fhigh * (xlow - result) / (fhigh - flow);
-        }
-        xlow = result;
-        flow = fhigh;
-        result += dx;
-        if (result <= 0) result = 0.5 * (result - dx);
-
-        Molar_Volume[phaseX] = func(EoS, phaseX, s.xgas, s.xsalt, Tlv, result);
-        Molar_Volume[phaseY] = func(EoS, phaseY, s.ygas, s.ysalt, Tlv, result);
-        New_Kfactors(phaseX, phaseY);
+        Secant_Step(&q, 0.5 * q.result);
+        Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
 
         // Lever rule: the vapour's share of the bulk volume, then its amount
         // fraction.
@@ -114,10 +77,9 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
 
         Composition_Rule(frac_new, zozu_gas, zozu_salt, &s, true, &xsum,
                          &ysum);
-        fhigh = xsum - ysum;
+        q.fhigh = xsum - ysum;
 
-        const bool stop = std::fabs(dx) > 1e300 ||
-                          std::fabs(dx / result) < precision || fhigh == 0;
+        const bool stop = Secant_Done(q, precision);
         if (!stop) {
             ++j;
             continue;
@@ -128,10 +90,10 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
                   << "\nResult of Liquid-Vapour Equilibria Calculations"
                   << "\n\nTemperature = " << Tlv << " K, " << Tlv - 273.15
                   << "\xB0" "C"
-                  << "\nPressure = " << result << " MPa, " << 10.0 * result
+                  << "\nPressure = " << q.result << " MPa, " << 10.0 * q.result
                   << " bar"
                   << "\nVolume fraction vapour = " << Fvol
-                  << "\nZero function = " << fhigh
+                  << "\nZero function = " << q.fhigh
                   << "\nNumber of iterations : " << amount;
         Print_Phases(phaseX, phaseY, zozu_gas, zozu_salt, s);
         if (Fvol <= 0 || Fvol >= 1) {
@@ -157,29 +119,16 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
             s.ygas[i] = (zozu_gas[i] - (1.0 - frac) * s.xgas[i]) / frac;
         for (int k = 0; k < 5; ++k)
             s.ysalt[k] = (zozu_salt[k] - (1.0 - frac) * s.xsalt[k]) / frac;
-        result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
-        Molar_Volume[phaseX] = func(EoS, phaseX, s.xgas, s.xsalt, Tlv, result);
-        Molar_Volume[phaseY] = func(EoS, phaseY, s.ygas, s.ysalt, Tlv, result);
-        New_Kfactors(phaseX, phaseY);
-        double sx, sy;
-        Composition_Rule(frac, zozu_gas, zozu_salt, &s, false, &sx, &sy);
-        fhigh = sx - sy;
+        q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+        Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
+        q.fhigh = Split_Residual(frac, zozu_gas, zozu_salt, &s);
         precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
         std::cout << "\nIteration number: ";
         j = 1;
     }
 
-    Density[phaseX] = Phase_Density(s.xgas, s.xsalt, Molar_Volume[phaseX]);
-    Density[phaseY] = Phase_Density(s.ygas, s.ysalt, Molar_Volume[phaseY]);
-    for (int i = 0; i < 10; ++i) {
-        Gas_Molefractions(i, phaseX, s.xgas[i]);
-        Gas_Molefractions(i, phaseY, s.ygas[i]);
-    }
-    for (int k = 0; k < 5; ++k) {
-        Salt_Molefractions(k, phaseX, s.xsalt[k]);
-        Salt_Molefractions(k, phaseY, s.ysalt[k]);
-    }
+    Store_Phases(phaseX, phaseY, &s);
     *Fvap = Fvol;
-    *Plv = result;
+    *Plv = q.result;
     std::cout << std::flush;
 }

@@ -66,6 +66,88 @@ void Composition_Rule(double F, const double* zgas, const double* zsalt,
     }
 }
 
+double First_Split(double F, const double* zgas, const double* zsalt,
+                   Phase_Split* s) {
+    double xsum, ysum;
+    Composition_Rule(F, zgas, zsalt, s, false, &xsum, &ysum);
+    if (xsum <= 0) xsum = 1.0;
+    if (ysum <= 0) ysum = 1.0;
+    const double f2 = xsum - ysum;
+    if (xsum > 1.000001 || xsum < 0.999999) {
+        for (double& x : s->xgas) x /= xsum;
+        for (double& x : s->xsalt) x /= xsum;
+    }
+    if (ysum > 1.000001 || ysum < 0.999999) {
+        for (double& y : s->ygas) y /= ysum;
+        for (double& y : s->ysalt) y /= ysum;
+    }
+    return f2;
+}
+
+double Split_Residual(double F, const double* zgas, const double* zsalt,
+                      Phase_Split* s) {
+    double xsum, ysum;
+    Composition_Rule(F, zgas, zsalt, s, false, &xsum, &ysum);
+    return xsum - ysum;
+}
+
+void Evaluate_Phases(Volume_Fugacity_Function func, int EoS, int phaseX,
+                     int phaseY, Phase_Split* s, double TK, double PMPa) {
+    Molar_Volume[phaseX] = func(EoS, phaseX, s->xgas, s->xsalt, TK, PMPa);
+    Molar_Volume[phaseY] = func(EoS, phaseY, s->ygas, s->ysalt, TK, PMPa);
+    New_Kfactors(phaseX, phaseY);
+}
+
+void Store_Phases(int phaseX, int phaseY, Phase_Split* s) {
+    Density[phaseX] = Phase_Density(s->xgas, s->xsalt, Molar_Volume[phaseX]);
+    Density[phaseY] = Phase_Density(s->ygas, s->ysalt, Molar_Volume[phaseY]);
+    for (int i = 0; i < 10; ++i) {
+        Gas_Molefractions(i, phaseX, s->xgas[i]);
+        Gas_Molefractions(i, phaseY, s->ygas[i]);
+    }
+    for (int k = 0; k < 5; ++k) {
+        Salt_Molefractions(k, phaseX, s->xsalt[k]);
+        Salt_Molefractions(k, phaseY, s->ysalt[k]);
+    }
+}
+
+Secant_Search Start_Secant(double x1, double x2, double f2) {
+    Secant_Search q;
+    if (std::fabs(-1.0) < std::fabs(f2)) {
+        q.result = x1;
+        q.xlow = x2;
+        q.fhigh = -1.0;
+        q.flow = f2;
+    } else {
+        q.result = x2;
+        q.xlow = x1;
+        q.fhigh = f2;
+        q.flow = -1.0;
+    }
+    q.dx = 0.5 * (q.result - q.xlow);
+    return q;
+}
+
+void Secant_Step(Secant_Search* q, double flat_dx) {
+    if (q->fhigh == q->flow && q->fhigh != 0) {
+        q->dx = (q->xlow == q->result) ? 2.0 * q->dx
+                                       : 0.5 * (q->result - q->xlow);
+    } else if (q->fhigh == 0 && q->flow == 0) {
+        q->dx = flat_dx;
+    } else {
+        q->dx = 0.5 * q->fhigh * (q->xlow - q->result) / (q->fhigh - q->flow);
+    }
+    q->xlow = q->result;
+    q->flow = q->fhigh;
+    q->result += q->dx;
+    if (q->result <= 0) q->result = 0.5 * (q->result - q->dx);
+}
+
+bool Secant_Done(const Secant_Search& q, double precision) {
+    return std::fabs(q.dx) > 1e300 || std::fabs(q.dx / q.result) < precision ||
+           q.fhigh == 0;
+}
+
 bool Any_Component(const double* zgas, const double* zsalt) {
     for (int i = 0; i < 10; ++i)
         if (zgas[i] > 0) return true;

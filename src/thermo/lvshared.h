@@ -27,6 +27,42 @@ void Composition_Rule(double F, const double* zgas, const double* zsalt,
                       Phase_Split* s, bool present_only, double* xsum,
                       double* ysum);
 
+// The split at the start of a search, with the K-factors of the first
+// estimate: returns the zero function xsum - ysum (a sum that is not positive
+// taken as 1), and scales each phase to sum 1 where its sum is off by more
+// than 1e-6.
+double First_Split(double F, const double* zgas, const double* zsalt,
+                   Phase_Split* s);
+
+// The zero function xsum - ysum of a split of all components at F.
+double Split_Residual(double F, const double* zgas, const double* zsalt,
+                      Phase_Split* s);
+
+// Molar volumes of both phases at TK and PMPa, then the K-factors from their
+// fugacity coefficients.
+void Evaluate_Phases(Volume_Fugacity_Function func, int EoS, int phaseX,
+                     int phaseY, Phase_Split* s, double TK, double PMPa);
+
+// Densities and mole fractions of both phases into the records.
+void Store_Phases(int phaseX, int phaseY, Phase_Split* s);
+
+// Secant search on the zero function with halved steps: result is the
+// current estimate, xlow the previous one, fhigh and flow their residuals.
+struct Secant_Search {
+    double result, xlow, fhigh, flow, dx;
+};
+
+// Starts from x1 (residual -1) and x2 (residual f2), the smaller residual as
+// the current estimate.
+Secant_Search Start_Secant(double x1, double x2, double f2);
+
+// One step; flat_dx is the step taken when both residuals are 0. A step
+// below 0 is pulled back to half the previous estimate.
+void Secant_Step(Secant_Search* q, double flat_dx);
+
+// Converged (relative step below precision or a zero residual) or run away.
+bool Secant_Done(const Secant_Search& q, double precision);
+
 // True when some gas or salt has a bulk fraction above 0.
 bool Any_Component(const double* zgas, const double* zsalt);
 
