@@ -28,43 +28,38 @@ const char* const Gas_Labels[10] = {
 const char* const Ion_Labels[5] = {"\tx(Na+)  = ", "\tx(K+)   = ", "\tx(Ca++) = ",
                                    "\tx(Mg++) = ", "\tx(Cl-)  = "};
 
-// A two-item menu with a range check; a token that is no integer counts as
+// A menu of n items with a range check; a token that is no integer counts as
 // out of range and shows the items again.
-int Two_Item_Menu(const char* item1, const char* item2) {
+int Item_Menu(const char* const* items, int n) {
     int answer = 0;
-    while (answer < 1 || answer > 2) {
-        std::cout << '\n' << item1 << '\n' << item2 << Prompt << std::flush;
+    while (answer < 1 || answer > n) {
+        for (int i = 0; i < n; ++i) std::cout << '\n' << items[i];
+        std::cout << Prompt << std::flush;
         if (!Read_Integer(&answer)) {  // already reported by the console layer
             answer = 0;
             continue;
         }
-        if (answer < 1 || answer > 2)
-            std::cout << "\n\tERROR: choose a number between 1 and 2\n";
+        if (answer < 1 || answer > n)
+            std::cout << "\n\tERROR: choose a number between 1 and " << n << "\n";
     }
     return answer;
 }
 
 void Fluid_System() {
+    static const char* const Systems[3] = {
+        "\t(1) amount-of-substance fractions of all components",
+        "\t(2) molalities-mass% of salts and amount-of-substance fractions of gases",
+        "\t(3) molalities-mass% (always relative to H2O)"};
     std::cout << "\nSelection of fluid system\n";
-    while (select < 1 || select > 3) {
-        std::cout << "\n\t(1) amount-of-substance fractions of all components"
-                     "\n\t(2) molalities-mass% of salts and amount-of-substance "
-                     "fractions of gases"
-                     "\n\t(3) molalities-mass% (always relative to H2O)"
-                  << Prompt << std::flush;
-        if (!Read_Integer(&select)) {  // already reported by the console layer
-            select = 0;
-            continue;
-        }
-        if (select < 1 || select > 3)
-            std::cout << "\n\tERROR: choose a number between 1 and 3\n";
-    }
+    if (select < 1 || select > 3) select = Item_Menu(Systems, 3);
 }
 
 void Salinity() {
     std::cout << "\nSalt composition NaCl-KCl-CaCl2-MgCl2\n";
     choice = 0;
-    choice = Two_Item_Menu("\t(1) Molality relative to H2O", "\t(2) Mass% relative to H2O");
+    static const char* const Units[2] = {"\t(1) Molality relative to H2O",
+                                         "\t(2) Mass% relative to H2O"};
+    choice = Item_Menu(Units, 2);
     static const char* const Molality_Prompts[4] = {
         "\n\tmol(NaCl)/kgH2O = ", "\tmol(KCl)/kgH2O = ", "\tmol(CaCl2)/kgH2O = ",
         "\tmol(MgCl2)/kgH2O = "};
@@ -175,7 +170,8 @@ void Stage_Composition() {
 void Stage_Density() {
     std::cout << "\n\n" << Separator << "\nZozu fluid density:\n";
     choice = 0;
-    choice = Two_Item_Menu("\t(1) Value in cc/mol", "\t(2) Value in g/cc");
+    static const char* const Entries[2] = {"\t(1) Value in cc/mol", "\t(2) Value in g/cc"};
+    choice = Item_Menu(Entries, 2);
     // Ions enter with the atomic weights of their elements.
     double Mmean = 0.0;
     for (int k = 0; k < 10; ++k) Mmean += ygas[k] * Gases[k]->Mole_Weight;

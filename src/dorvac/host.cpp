@@ -45,6 +45,19 @@ struct SubMenu {
 const SubMenu Sub[8] = {{Carbonate, 3}, {Olivine, 2},  {Al2SiO5, 3},  {Garnet, 3},
                         {Feldspar, 3},  {Pyroxene, 5}, {Amphibole, 2}, {Oxides, 4}};
 
+// Shows the items until an answer from lo to hi is typed; the console layer
+// asks again by itself for a token that is no integer.
+int Ask_Item(const char* const* items, int n, int lo, int hi) {
+    int answer = lo - 1;
+    while (answer < lo || answer > hi) {
+        for (int i = 0; i < n; ++i) std::cout << '\n' << items[i];
+        answer = Ask_Integer(Prompt);
+        if (answer < lo || answer > hi)
+            std::cout << "\n\tERROR: choose a number between " << lo << " and " << hi << "\n";
+    }
+    return answer;
+}
+
 const char* const Further = "\nFurther specification of mineral:\n";
 
 // The sub-menu answer is read once without a range check: an answer that
@@ -81,14 +94,9 @@ void Mineral_Choice() {
 // reference point is asked again.
 void Reference_Point() {
     std::cout << "\nIsochore corrections starting point:\n";
-    choice = 0;
-    while (choice < 1 || choice > 2) {
-        std::cout << "\n\t(1) Default (25 \xB0" "C and 1 bar)"
-                  << "\n\t(2) Other temperature/pressure";
-        choice = Ask_Integer(Prompt);
-        if (choice < 1 || choice > 2)
-            std::cout << "\n\tERROR: choose a number between 1 and 2\n";
-    }
+    static const char* const Points[2] = {"\t(1) Default (25 \xB0" "C and 1 bar)",
+                                          "\t(2) Other temperature/pressure"};
+    choice = Ask_Item(Points, 2, 1, 2);
     if (choice != 2) return;
     for (;;) {
         T0 = Ask_Number("\n\tTemperature (\xB0" "Celsius) =  ") + 273.15;
@@ -114,13 +122,7 @@ void Stage_Host() {
         return;
     }
     std::cout << "\n\nIn which mineral group is the fluid trapped:\n";
-    Group = -1;
-    while (Group < 0 || Group > 11) {
-        for (const char* item : Groups) std::cout << '\n' << item;
-        Group = Ask_Integer(Prompt);
-        if (Group < 0 || Group > 11)
-            std::cout << "\n\tERROR: choose a number between 0 and 11\n";
-    }
+    Group = Ask_Item(Groups, 12, 0, 11);
     Mineral_Choice();
     T0 = 298.15;
     P0 = 0.1;
