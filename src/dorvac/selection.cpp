@@ -24,6 +24,16 @@ const char* const Holloway2 = "\t(2) Holloway (1977), Flowers (1979) : any gas-m
 const char* const Kerrick3 =
     "\t(3) Jacobs & Kerrick (1981), Kerrick & Jacobs (1981) : H2O-CO2-CH4";
 
+// The same texts in the menus of two-digit item numbers.
+const char* const RK1w = "\t(1)  Redlich & Kwong (1949) : any gas-mixture";
+const char* const CP2w = "\t(2)  Chueh & Prausnitz (1967) : Hydrocarbons";
+const char* const Soave3w = "\t(3)  Soave (1972) : Hydrocarbons";
+const char* const Lee4w = "\t(4)  Lee & Kesler (1975) : Hydrocarbons";
+const char* const Peng5w = "\t(5)  Peng & Robinson (1976) : any gas-mixture";
+const char* const Holloway6w = "\t(6)  Holloway (1977), Flowers (1979) : any gas-mixture";
+const char* const Trevalan9w = "\t(9)  Trevalan (1999) : any gas-mixture + NaCl";
+const char* const Duan96_13w = "\t(13) Duan et al. (1992, 1996) : H2O-CO2-CH4-N2-CO-H2-O2-H2S";
+
 // Water with salt.
 const char* const Menu1[] = {
     "\t(1) Haar et al. (1984) : pure H2O",
@@ -36,7 +46,7 @@ const int Codes1[] = {26, 10, 68, 1, 9};
 
 // Pure water.
 const char* const Menu2[] = {
-    "\t(1)  Redlich & Kwong (1949) : any gas-mixture",
+    RK1w,
     "\t(2)  Kell (1967), Kell & Whalley (1965) : pure H2O",
     "\t(3)  Holloway (1977), Flowers (1979) : any gas-mixture",
     "\t(4)  Jacobs & Kerrick (1981), Kerrick & Jacobs (1981) : H2O-CO2-CH4",
@@ -48,15 +58,15 @@ const char* const Menu2[] = {
     "\t(10) Duan et al. (1992a, 1992b) : H2O-CO2-CH4",
     "\t(11) Anderko & Pitzer (1993) : H2O-NaCl-KCl",
     "\t(12) Bodnar & Vityk (1994) Knight & Bodnar (1989) : H2O-NaCl",
-    "\t(13) Duan et al. (1992, 1996) : H2O-CO2-CH4-N2-CO-H2-O2-H2S",
+    Duan96_13w,
 };
 const int Codes2[] = {48, 34, 30, 36, 10, 26, 68, 7, 60, 17, 1, 9, 18};
 
 // Pure CO2.
 const char* const Menu3[] = {
-    "\t(1)  Redlich & Kwong (1949) : any gas-mixture",
-    "\t(2)  Chueh & Prausnitz (1967) : Hydrocarbons",
-    "\t(3)  Soave (1972) : Hydrocarbons",
+    RK1w,
+    CP2w,
+    Soave3w,
     "\t(4)  Shmonov & Shmulovich (1974) : pure CO2",
     "\t(5)  Lee & Kesler (1975) : Hydrocarbons",
     "\t(6)  Peng & Robinson (1976) : any gas-mixture",
@@ -74,33 +84,33 @@ const int Codes3[] = {48, 12, 55, 54, 39, 43, 2, 30, 36, 10, 7, 60, 17, 18, 56};
 
 // Pure CH4.
 const char* const Menu4[] = {
-    "\t(1)  Redlich & Kwong (1949) : any gas-mixture",
-    "\t(2)  Chueh & Prausnitz (1967) : Hydrocarbons",
-    "\t(3)  Soave (1972) : Hydrocarbons",
-    "\t(4)  Lee & Kesler (1975) : Hydrocarbons",
-    "\t(5)  Peng & Robinson (1976) : any gas-mixture",
-    "\t(6)  Holloway (1977), Flowers (1979) : any gas-mixture",
+    RK1w,
+    CP2w,
+    Soave3w,
+    Lee4w,
+    Peng5w,
+    Holloway6w,
     "\t(7)  Angus et al. (1978) : pure CH4",
     "\t(8)  Jacobs & Kerrick (1981), Kerrick & Jacobs (1981) : H2O-CO2-CH4",
-    "\t(9)  Trevalan (1999) : any gas-mixture + NaCl",
+    Trevalan9w,
     "\t(10) Belonoshko & Saxena (1991b) : pure CH4",
     "\t(11) Setzman & Wagner (1991) : pure CH4",
     "\t(12) Duan et al. (1992a, 1992b) : H2O-CO2-CH4",
-    "\t(13) Duan et al. (1992, 1996) : H2O-CO2-CH4-N2-CO-H2-O2-H2S",
+    Duan96_13w,
 };
 const int Codes4[] = {48, 12, 55, 39, 43, 30, 3, 36, 10, 7, 53, 17, 18};
 
 // Pure N2.
 const char* const Menu5[] = {
-    "\t(1)  Redlich & Kwong (1949) : any gas-mixture",
-    "\t(2)  Chueh & Prausnitz (1967) : Hydrocarbons",
-    "\t(3)  Soave (1972) : Hydrocarbons",
-    "\t(4)  Lee & Kesler (1975) : Hydrocarbons",
-    "\t(5)  Peng & Robinson (1976) : any gas-mixture",
-    "\t(6)  Holloway (1977), Flowers (1979) : any gas-mixture",
+    RK1w,
+    CP2w,
+    Soave3w,
+    Lee4w,
+    Peng5w,
+    Holloway6w,
     "\t(7)  Angus et al. (1979) : pure N2",
     "\t(8)  Jacobsen et al. (1986) : pure N2",
-    "\t(9)  Trevalan (1999) : any gas-mixture + NaCl",
+    Trevalan9w,
     "\t(10) Duan et al. (1992, 1996) : H2O-CO2-CH4-N2-CO-H2-O2-H2S",
 };
 const int Codes5[] = {48, 12, 55, 39, 43, 30, 4, 33, 10, 18};

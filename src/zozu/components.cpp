@@ -52,25 +52,25 @@ bool Any_Other_Gas() {
     return false;
 }
 
+// One y/n question a component; a y marks it in `row`.
+void Ask_Included(const char* const* prompts, int n, int* row) {
+    for (int i = 0; i < n; i++) {
+        std::cout << prompts[i] << std::flush;
+        if (Read_Answer() == 'y') row[i] = 1;
+    }
+}
+
 void Manual_Definition() {
     for (int r = 0; r < 2; r++)
         for (int i = 0; i < 10; i++) Included[r][i] = 0;
     std::cout << "\n" << separator
               << "\nGas System: H2O-CO2-CH4-N2-C2H6-H2S-NH3-H2-O2-CO\n\n"
                  "Components included:\n\n";
-    for (int i = 0; i < 10; i++) {
-        std::cout << gas_prompt[i] << std::flush;
-        const char yn = Read_Answer();
-        if (yn == 'y') Included[0][i] = 1;
-    }
+    Ask_Included(gas_prompt, 10, Included[0]);
     std::cout << "\n\n" << separator
               << "\nSalt System: NaCl-KCl-CaCl2-MgCl2-FeCl2\n\n"
                  "Components included:\n\n";
-    for (int i = 0; i < 5; i++) {
-        std::cout << salt_prompt[i] << std::flush;
-        const char yn = Read_Answer();
-        if (yn == 'y') Included[1][i] = 1;
-    }
+    Ask_Included(salt_prompt, 5, Included[1]);
 }
 
 }  // namespace
