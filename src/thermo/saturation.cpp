@@ -15,18 +15,18 @@ const double two_thirds = 2.0 / 3.0;
 // Saturation temperature: the secant search from Tc and Tt. That search can
 // overshoot into the flat residual beyond Tc or below Tt and give up on inputs
 // the curve does reach, so an input bracketed by the residuals at Tt and at Tc
-// is then found by bisection.
-double Bisect(Residual f, double Tt, double Tc, double x) {
+// is then found by bisection. c is handed to the residual.
+double Bisect(Residual f, double Tt, double Tc, double x, double c) {
     double lo = Tt, hi = Tc;
-    double flo = f(lo, empty, empty, x, nul);
-    const double fhi = f(hi, empty, empty, x, nul);
+    double flo = f(lo, empty, empty, x, c);
+    const double fhi = f(hi, empty, empty, x, c);
     if (flo == 0) return lo;
     if (fhi == 0) return hi;
     if (!((flo < 0 && fhi > 0) || (flo > 0 && fhi < 0))) return 0.0;
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (lo + hi);
         if (mid <= lo || mid >= hi) break;
-        const double fm = f(mid, empty, empty, x, nul);
+        const double fm = f(mid, empty, empty, x, c);
         if (fm == 0) return mid;
         if ((fm < 0) == (flo < 0)) {
             lo = mid;
@@ -38,13 +38,31 @@ double Bisect(Residual f, double Tt, double Tc, double x) {
     return 0.5 * (lo + hi);
 }
 
-double Tsat_Search(Residual fp, Residual fv, double Tt, double Tc, int what,
-                   double x) {
-    Residual f = (what == 1) ? fp : (what == 2) ? fv : nullptr;
+// Residuals of the search in the gas's own curves.
+template <double (*Psat)(double)>
+double Pressure_Residual(double TK, double*, double*, double PMPa, double) {
+    return Psat(TK) - PMPa;
+}
+
+// Vb is the volume where the branches meet at Tc: the liquid branch up to it,
+// the vapour branch above. Stored as the gas's Vcrit.
+template <Gas* gas, double (*Vsat)(int, double)>
+double Volume_Residual(double TK, double*, double*, double Vcm, double Vb) {
+    gas->Vcrit = Vb;
+    return Vsat((Vcm <= Vb) ? 2 : 1, TK) - Vcm;
+}
+
+template <Gas* gas, double (*Psat)(double), double (*Vsat)(int, double)>
+double Tsat_Search(double Tt, double Tc, double Vb, int what, double x) {
+    gas->Tcrit = Tc;
+    gas->Ttrip = Tt;
+    Residual f = (what == 1)   ? Pressure_Residual<Psat>
+                 : (what == 2) ? Volume_Residual<gas, Vsat>
+                               : nullptr;
     if (f == nullptr) return 0.0;
-    double result = RootSectant(f, Tc, Tt, empty, empty, x, nul, 1e-12, 1000);
+    double result = RootSectant(f, Tc, Tt, empty, empty, x, Vb, 1e-12, 1000);
     if (result < Tt || result > Tc) result = 0.0;
-    if (result == 0.0) result = Bisect(f, Tt, Tc, x);
+    if (result == 0.0) result = Bisect(f, Tt, Tc, x, Vb);
     return result;
 }
 
@@ -55,28 +73,9 @@ const double H2O_rhoc = 322.0;  // kg/m3
 
 double H2O_Vb() { return 1000.0 * H2O.Mole_Weight / H2O_rhoc; }
 
-double H2O_FP(double TK, double*, double*, double PMPa, double) {
-    return H2O_Psat(TK) - PMPa;
-}
-
-double H2O_FV(double TK, double*, double*, double Vcm, double) {
-    const double Vb = H2O_Vb();
-    H2O.Vcrit = Vb;
-    return H2O_Vsat((Vcm <= Vb) ? 2 : 1, TK) - Vcm;
-}
-
 // ---------------------------------------------------------------- CO2
 const double CO2_Tc = 304.136, CO2_Tt = 216.592, CO2_pc = 7.3773;
 const double CO2_Vc = 94.118905;  // cm3/mol
-
-double CO2_FP(double TK, double*, double*, double PMPa, double) {
-    return CO2_Psat(TK) - PMPa;
-}
-
-double CO2_FV(double TK, double*, double*, double Vcm, double) {
-    CO2.Vcrit = CO2_Vc;
-    return CO2_Vsat((Vcm <= CO2_Vc) ? 2 : 1, TK) - Vcm;
-}
 
 // ---------------------------------------------------------------- CH4
 // Ancillary equations of Setzmann & Wagner (1991).
@@ -85,57 +84,20 @@ const double CH4_rhoc = 162.66;  // kg/m3
 
 double CH4_Vb() { return 1000.0 * CH4.Mole_Weight / CH4_rhoc; }
 
-double CH4_FP(double TK, double*, double*, double PMPa, double) {
-    return CH4_Psat(TK) - PMPa;
-}
-
-double CH4_FV(double TK, double*, double*, double Vcm, double) {
-    const double Vb = CH4_Vb();
-    CH4.Vcrit = Vb;
-    return CH4_Vsat((Vcm <= Vb) ? 2 : 1, TK) - Vcm;
-}
-
 // ---------------------------------------------------------------- N2
 const double N2_Tc = 126.193, N2_Tt = 63.148, N2_pc = 3.3978;
 const double N2_rhoc = 11.177;  // mol/dm3
 const double N2_Vb = 1000.0 / N2_rhoc;
-
-double N2_FP(double TK, double*, double*, double PMPa, double) {
-    return N2_Psat(TK) - PMPa;
-}
-
-double N2_FV(double TK, double*, double*, double Vcm, double) {
-    N2.Vcrit = N2_Vb;
-    return N2_Vsat((Vcm <= N2_Vb) ? 2 : 1, TK) - Vcm;
-}
 
 // ---------------------------------------------------------------- C2H6
 const double C2H6_Tc = 305.33, C2H6_Tt = 90.352, C2H6_pc = 4.8718;
 const double C2H6_rhoc = 6.87;  // mol/dm3
 const double C2H6_Vb = 1000.0 / C2H6_rhoc;
 
-double C2H6_FP(double TK, double*, double*, double PMPa, double) {
-    return C2H6_Psat(TK) - PMPa;
-}
-
-double C2H6_FV(double TK, double*, double*, double Vcm, double) {
-    C2H6.Vcrit = C2H6_Vb;
-    return C2H6_Vsat((Vcm <= C2H6_Vb) ? 2 : 1, TK) - Vcm;
-}
-
 // ---------------------------------------------------------------- O2
 const double O2_Tc = 154.581, O2_Tt = 54.361, O2_pc = 5.043;
 const double O2_rhoc = 13.63;  // mol/dm3
 const double O2_Vb = 1000.0 / O2_rhoc;
-
-double O2_FP(double TK, double*, double*, double PMPa, double) {
-    return O2_Psat(TK) - PMPa;
-}
-
-double O2_FV(double TK, double*, double*, double Vcm, double) {
-    O2.Vcrit = O2_Vb;
-    return O2_Vsat((Vcm <= O2_Vb) ? 2 : 1, TK) - Vcm;
-}
 
 // ---------------------------------------------------------------- CO
 const double CO_Tc = 132.85, CO_Tt = 68.127, CO_pc = 3.4935;
@@ -143,40 +105,13 @@ const double CO_rhoc = 10.85;  // mol/dm3
 const double CO_Vb = 1000.0 / CO_rhoc;
 const double CO_R = 8.31451;
 
-double CO_FP(double TK, double*, double*, double PMPa, double) {
-    return CO_Psat(TK) - PMPa;
-}
-
-double CO_FV(double TK, double*, double*, double Vcm, double) {
-    CO.Vcrit = CO_Vb;
-    return CO_Vsat((Vcm <= CO_Vb) ? 2 : 1, TK) - Vcm;
-}
-
 // ---------------------------------------------------------------- NH3
 const double NH3_Tc = 405.6, NH3_Tt = 195.4, NH3_pc = 11.28;
 const double NH3_Vc = 72.5;  // cm3/mol
 
-double NH3_FP(double TK, double*, double*, double PMPa, double) {
-    return NH3_Psat(TK) - PMPa;
-}
-
-double NH3_FV(double TK, double*, double*, double Vcm, double) {
-    NH3.Vcrit = NH3_Vc;
-    return NH3_Vsat((Vcm <= NH3_Vc) ? 2 : 1, TK) - Vcm;
-}
-
 // ---------------------------------------------------------------- H2S
 const double H2S_Tc = 373.539, H2S_Tt = 187.6, H2S_pc = 9.00455;
 const double H2S_Vc = 97.6998;  // cm3/mol
-
-double H2S_FP(double TK, double*, double*, double PMPa, double) {
-    return H2S_Psat(TK) - PMPa;
-}
-
-double H2S_FV(double TK, double*, double*, double Vcm, double) {
-    H2S.Vcrit = H2S_Vc;
-    return H2S_Vsat((Vcm <= H2S_Vc) ? 2 : 1, TK) - Vcm;
-}
 
 }  // namespace
 
@@ -225,9 +160,8 @@ double H2O_Vsat(int phase, double TK) {
 }
 
 double H2O_Tsat(int what, double x) {
-    H2O.Tcrit = H2O_Tc;
-    H2O.Ttrip = H2O_Tt;
-    return Tsat_Search(H2O_FP, H2O_FV, H2O_Tt, H2O_Tc, what, x);
+    return Tsat_Search<&H2O, H2O_Psat, H2O_Vsat>(H2O_Tt, H2O_Tc, H2O_Vb(),
+                                                 what, x);
 }
 
 // ==================================================================== CO2
@@ -268,9 +202,8 @@ double CO2_Vsat(int phase, double TK) {
 }
 
 double CO2_Tsat(int what, double x) {
-    CO2.Tcrit = CO2_Tc;
-    CO2.Ttrip = CO2_Tt;
-    return Tsat_Search(CO2_FP, CO2_FV, CO2_Tt, CO2_Tc, what, x);
+    return Tsat_Search<&CO2, CO2_Psat, CO2_Vsat>(CO2_Tt, CO2_Tc, CO2_Vc,
+                                                 what, x);
 }
 
 // ==================================================================== CH4
@@ -311,9 +244,8 @@ double CH4_Vsat(int phase, double TK) {
 }
 
 double CH4_Tsat(int what, double x) {
-    CH4.Tcrit = CH4_Tc;
-    CH4.Ttrip = CH4_Tt;
-    return Tsat_Search(CH4_FP, CH4_FV, CH4_Tt, CH4_Tc, what, x);
+    return Tsat_Search<&CH4, CH4_Psat, CH4_Vsat>(CH4_Tt, CH4_Tc, CH4_Vb(),
+                                                 what, x);
 }
 
 // ===================================================================== N2
@@ -369,9 +301,8 @@ double N2_Vsat(int phase, double TK) {
 }
 
 double N2_Tsat(int what, double x) {
-    N2.Tcrit = N2_Tc;
-    N2.Ttrip = N2_Tt;
-    return Tsat_Search(N2_FP, N2_FV, N2_Tt, N2_Tc, what, x);
+    return Tsat_Search<&N2, N2_Psat, N2_Vsat>(N2_Tt, N2_Tc, N2_Vb,
+                                              what, x);
 }
 
 // =================================================================== C2H6
@@ -422,9 +353,8 @@ double C2H6_Vsat(int phase, double TK) {
 }
 
 double C2H6_Tsat(int what, double x) {
-    C2H6.Tcrit = C2H6_Tc;
-    C2H6.Ttrip = C2H6_Tt;
-    return Tsat_Search(C2H6_FP, C2H6_FV, C2H6_Tt, C2H6_Tc, what, x);
+    return Tsat_Search<&C2H6, C2H6_Psat, C2H6_Vsat>(C2H6_Tt, C2H6_Tc,
+                                                    C2H6_Vb, what, x);
 }
 
 // ===================================================================== O2
@@ -469,9 +399,8 @@ double O2_Vsat(int phase, double TK) {
 }
 
 double O2_Tsat(int what, double x) {
-    O2.Tcrit = O2_Tc;
-    O2.Ttrip = O2_Tt;
-    return Tsat_Search(O2_FP, O2_FV, O2_Tt, O2_Tc, what, x);
+    return Tsat_Search<&O2, O2_Psat, O2_Vsat>(O2_Tt, O2_Tc, O2_Vb,
+                                              what, x);
 }
 
 // ===================================================================== CO
@@ -516,9 +445,8 @@ double CO_Vsat(int phase, double TK) {
 }
 
 double CO_Tsat(int what, double x) {
-    CO.Tcrit = CO_Tc;
-    CO.Ttrip = CO_Tt;
-    return Tsat_Search(CO_FP, CO_FV, CO_Tt, CO_Tc, what, x);
+    return Tsat_Search<&CO, CO_Psat, CO_Vsat>(CO_Tt, CO_Tc, CO_Vb,
+                                              what, x);
 }
 
 // ==================================================================== NH3
@@ -561,9 +489,8 @@ double NH3_Vsat(int phase, double TK) {
 }
 
 double NH3_Tsat(int what, double x) {
-    NH3.Tcrit = NH3_Tc;
-    NH3.Ttrip = NH3_Tt;
-    return Tsat_Search(NH3_FP, NH3_FV, NH3_Tt, NH3_Tc, what, x);
+    return Tsat_Search<&NH3, NH3_Psat, NH3_Vsat>(NH3_Tt, NH3_Tc, NH3_Vc,
+                                                 what, x);
 }
 
 // ==================================================================== H2S
@@ -605,9 +532,8 @@ double H2S_Vsat(int phase, double TK) {
 }
 
 double H2S_Tsat(int what, double x) {
-    H2S.Tcrit = H2S_Tc;
-    H2S.Ttrip = H2S_Tt;
-    return Tsat_Search(H2S_FP, H2S_FV, H2S_Tt, H2S_Tc, what, x);
+    return Tsat_Search<&H2S, H2S_Psat, H2S_Vsat>(H2S_Tt, H2S_Tc, H2S_Vc,
+                                                 what, x);
 }
 
 // ===================================================================== H2
