@@ -28,6 +28,18 @@ protected:
         dorvac::stream = std::fopen("iso.txt", "w+");
         ASSERT_NE(dorvac::stream, nullptr);
     }
+    // The host mineral `min`, its reference point at 25 C and 1 bar.
+    static void Host_From_Room(int min) {
+        dorvac::min = min;
+        dorvac::T0 = 298.15;
+        dorvac::P0 = 0.1;
+    }
+    // The temperatures of the points (K): from Tlow to Tup in `steps` steps.
+    static void Range(double Tlow, double Tup, int steps) {
+        dorvac::Tlow = Tlow;
+        dorvac::Tup = Tup;
+        dorvac::steps = steps;
+    }
     // Runs the loop; returns the console text, the file text in *file.
     std::string Run(std::string* file) {
         ConsoleScript console;
@@ -51,9 +63,7 @@ TEST_F(DorvacIsochore, RowsHeadingAndClosingLines) {
     dorvac::EoS = 5;
     dorvac::PMPa = 50.0;
     dorvac::Vcm = 20.0;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 473.15;
-    dorvac::steps = 1;
+    Range(373.15, 473.15, 1);
     std::string file;
     const std::string out = Run(&file);
     EXPECT_EQ(file,
@@ -69,9 +79,7 @@ TEST_F(DorvacIsochore, TemperatureBelowZeroCelsiusGivesNegativeColumn) {
     dorvac::EoS = 5;
     dorvac::PMPa = 2.5;
     dorvac::Vcm = 40.0;
-    dorvac::Tlow = 200.0;
-    dorvac::Tup = 300.0;
-    dorvac::steps = 4;
+    Range(200.0, 300.0, 4);
     std::string file;
     Run(&file);
     EXPECT_EQ(file.substr(0, file.find('\n', 1)),
@@ -86,9 +94,7 @@ TEST_F(DorvacIsochore, WithoutHostEveryRowReportsTheBulkVolume) {
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 48;
     dorvac::Vcm = 100.0;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 673.15;
-    dorvac::steps = 3;
+    Range(373.15, 673.15, 3);
     std::string file;
     const std::string out = Run(&file);
     std::string want;
@@ -104,13 +110,9 @@ TEST_F(DorvacIsochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
     // Below the Redlich & Kwong co-volume of CO2 first is 0, and so is code 48.
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 48;
-    dorvac::min = 53;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(53);
     dorvac::Vcm = 5.0;
-    dorvac::Tlow = 400.0;
-    dorvac::Tup = 700.0;
-    dorvac::steps = 3;
+    Range(400.0, 700.0, 3);
     std::string file;
     const std::string out = Run(&file);
     std::string want;
@@ -123,13 +125,9 @@ TEST_F(DorvacIsochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
     // PMPa is 0 at the first point; afterwards the corrected 0.1 MPa stands.
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 11;
-    dorvac::min = 53;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(53);
     dorvac::Vcm = 30.0;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 573.15;
-    dorvac::steps = 2;
+    Range(373.15, 573.15, 2);
     std::string file;
     Run(&file);
     const double ref = Volume_Hosieni(298.15, 0.1);
@@ -146,9 +144,7 @@ TEST_F(DorvacIsochore, BodnarRowsCarryNoVolume) {
     dorvac::EoS = 9;
     dorvac::Th = 473.15;
     dorvac::Vcm = 0.0;
-    dorvac::Tlow = 473.15;
-    dorvac::Tup = 673.15;
-    dorvac::steps = 2;
+    Range(473.15, 673.15, 2);
     std::string file;
     Run(&file);
     const double Ph = Plvh_Bodnar(473.15);
@@ -168,13 +164,9 @@ TEST_F(DorvacIsochore, VolumeDependentModelSettlesOnTheHostFixedPoint) {
         dorvac::Reset_State();
         dorvac::ygas[1] = 1.0;
         dorvac::EoS = 48;
-        dorvac::min = mineral;
-        dorvac::T0 = 298.15;
-        dorvac::P0 = 0.1;
+        Host_From_Room(mineral);
         dorvac::Vcm = 50.0;
-        dorvac::Tlow = 873.15;
-        dorvac::Tup = 973.15;
-        dorvac::steps = 1;
+        Range(873.15, 973.15, 1);
         ConsoleScript console;
         dorvac::Stage_Isochore();
         // The globals hold the last point: PMPa from the start volume of the
@@ -197,13 +189,9 @@ TEST_F(DorvacIsochore, VolumeFreeModelSettlesInTwoPasses) {
     dorvac::molal[0] = 3.0;
     dorvac::EoS = 68;
     dorvac::Th = 473.15;
-    dorvac::min = 11;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(11);
     dorvac::Vcm = 19.5;
-    dorvac::Tlow = 573.15;
-    dorvac::Tup = 673.15;
-    dorvac::steps = 1;
+    Range(573.15, 673.15, 1);
     std::string file;
     Run(&file);
     std::string want;
@@ -221,13 +209,9 @@ TEST_F(DorvacIsochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
     // starts from a volume of 0 is the last one.
     dorvac::EoS = 5;
     dorvac::PMPa = 1.0;
-    dorvac::min = 11;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(11);
     dorvac::Vcm = 30.0;
-    dorvac::Tlow = -10.0;
-    dorvac::Tup = 290.0;
-    dorvac::steps = 1;
+    Range(-10.0, 290.0, 1);
     std::string file;
     Run(&file);
     EXPECT_EQ(file.substr(0, file.find('\n', 1)),
@@ -240,9 +224,7 @@ TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     dorvac::EoS = 5;
     dorvac::PMPa = 50.0;
     dorvac::Vcm = 20.0;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 473.15;
-    dorvac::steps = 1;
+    Range(373.15, 473.15, 1);
     ConsoleScript console;
     dorvac::Stage_Isochore();
     EXPECT_NE(console.Output().find("\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
@@ -256,13 +238,9 @@ TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
     // tension, so the second pass fails.
     dorvac::ygas[0] = 1.0;
     dorvac::EoS = 26;
-    dorvac::min = 53;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(53);
     dorvac::Vcm = 18.789;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 473.15;
-    dorvac::steps = 1;
+    Range(373.15, 473.15, 1);
     const double P1 = Pressure_Haar84(373.15, 18.789);
     const double V1 = Volume_Hosieni(373.15, P1) / Volume_Hosieni(298.15, 0.1) * 18.789;
     ASSERT_GT(P1, 0.0);
@@ -278,9 +256,7 @@ TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {
     dorvac::EoS = 48;
     dorvac::ygas[1] = 1.0;
     dorvac::Vcm = 100.0;
-    dorvac::Tlow = 373.15;
-    dorvac::Tup = 473.15;
-    dorvac::steps = 0;
+    Range(373.15, 473.15, 0);
     std::string file;
     const std::string out = Run(&file);
     EXPECT_EQ(file, "");
@@ -294,9 +270,7 @@ TEST_F(DorvacIsochore, HundredToSixHundredCelsiusInTenSteps) {
     dorvac::EoS = 5;
     dorvac::PMPa = 1.0;
     dorvac::Vcm = 20.0;
-    dorvac::Tlow = 100.0 + 273.15;
-    dorvac::Tup = 600.0 + 273.15;
-    dorvac::steps = 10;
+    Range(100.0 + 273.15, 600.0 + 273.15, 10);
     std::string file;
     const std::string out = Run(&file);
     const char* const temperatures[] = {
@@ -320,13 +294,9 @@ TEST_F(DorvacIsochore, ShrinkingCavityCountsTheChangeByItsSize) {
     // the pressure of the bulk volume beside the volume of the first pass.
     dorvac::ygas[0] = 1.0;
     dorvac::EoS = 26;
-    dorvac::min = 53;
-    dorvac::T0 = 298.15;
-    dorvac::P0 = 0.1;
+    Host_From_Room(53);
     dorvac::Vcm = 17.5;
-    dorvac::Tlow = 298.15;
-    dorvac::Tup = 299.15;
-    dorvac::steps = 1;
+    Range(298.15, 299.15, 1);
     std::string file;
     Run(&file);
     const double T = dorvac::TK, P = dorvac::PMPa, V = dorvac::Vf;
