@@ -26,6 +26,32 @@ const int liq20 = 7;
 const int vap20 = 8;
 const int aq_liquid = 9;
 
+// The pure gases with saturation curves, by model code.
+struct Saturation_Curve {
+    int code;
+    double (*Psat)(double TK);
+    double (*Vsat)(int phase, double TK);
+    double (*Tsat)(int what, double x);
+};
+
+const Saturation_Curve curves[] = {
+    {20, CO2_Psat, CO2_Vsat, CO2_Tsat},
+    {22, C2H6_Psat, C2H6_Vsat, C2H6_Tsat},
+    {24, CO_Psat, CO_Vsat, CO_Tsat},
+    {25, NH3_Psat, NH3_Vsat, NH3_Tsat},
+    {33, N2_Psat, N2_Vsat, N2_Tsat},
+    {47, H2S_Psat, H2S_Vsat, H2S_Tsat},
+    {53, CH4_Psat, CH4_Vsat, CH4_Tsat},
+    {61, O2_Psat, O2_Vsat, O2_Tsat},
+    {66, H2O_Psat, H2O_Vsat, H2O_Tsat},
+};
+
+const Saturation_Curve* Find_Curve(int EoS) {
+    for (const Saturation_Curve& c : curves)
+        if (c.code == EoS) return &c;
+    return nullptr;
+}
+
 }  // namespace
 
 // Weight of the two parameter sets of Thiery et al. from the spread of the
@@ -126,19 +152,10 @@ double Volume_Fugacity(int EoS, int phase, double* xgas, double* xsalt,
 
 double Saturation_Pressures(int EoS, double TK) {
     if (!(TK > 0)) return 0.0;
-    switch (EoS) {
-        case 0: return H2_Psat(TK);
-        case 20: return CO2_Psat(TK);
-        case 22: return C2H6_Psat(TK);
-        case 24: return CO_Psat(TK);
-        case 25: return NH3_Psat(TK);
-        case 33: return N2_Psat(TK);
-        case 47: return H2S_Psat(TK);
-        case 53: return CH4_Psat(TK);
-        case 61: return O2_Psat(TK);
-        case 66: return (TK < 273.15) ? Ice_Psat(TK) : H2O_Psat(TK);
-        default: return 0.0;
-    }
+    if (EoS == 0) return H2_Psat(TK);
+    if (EoS == 66 && TK < 273.15) return Ice_Psat(TK);
+    const Saturation_Curve* c = Find_Curve(EoS);
+    return c ? c->Psat(TK) : 0.0;
 }
 
 double Saturation_Temperatures(int EoS, double PMPa, double Vcm) {
@@ -152,18 +169,9 @@ double Saturation_Temperatures(int EoS, double PMPa, double Vcm) {
         X = PMPa;
     }
     if (kind == 0) return 0.0;
-    switch (EoS) {
-        case 20: return CO2_Tsat(kind, X);
-        case 22: return C2H6_Tsat(kind, X);
-        case 24: return CO_Tsat(kind, X);
-        case 25: return NH3_Tsat(kind, X);
-        case 33: return N2_Tsat(kind, X);
-        case 47: return H2S_Tsat(kind, X);
-        case 53: return CH4_Tsat(kind, X);
-        case 61: return O2_Tsat(kind, X);
-        case 66: return H2O_Tsat(kind, X);
-        default: return 0.0;  // 0 (H2) has no saturation temperature here
-    }
+    // 0 (H2) has no saturation temperature here.
+    const Saturation_Curve* c = Find_Curve(EoS);
+    return c ? c->Tsat(kind, X) : 0.0;
 }
 
 double Saturation_MolarVolumes(int EoS, int mode, double TK) {
@@ -171,16 +179,6 @@ double Saturation_MolarVolumes(int EoS, int mode, double TK) {
     int branch = mode;
     if (mode == vap20) branch = 1;
     if (mode == liq20 || mode == aq_liquid) branch = 2;
-    switch (EoS) {
-        case 20: return CO2_Vsat(branch, TK);
-        case 22: return C2H6_Vsat(branch, TK);
-        case 24: return CO_Vsat(branch, TK);
-        case 25: return NH3_Vsat(branch, TK);
-        case 33: return N2_Vsat(branch, TK);
-        case 47: return H2S_Vsat(branch, TK);
-        case 53: return CH4_Vsat(branch, TK);
-        case 61: return O2_Vsat(branch, TK);
-        case 66: return H2O_Vsat(branch, TK);
-        default: return 0.0;
-    }
+    const Saturation_Curve* c = Find_Curve(EoS);
+    return c ? c->Vsat(branch, TK) : 0.0;
 }
