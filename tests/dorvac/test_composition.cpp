@@ -12,6 +12,7 @@
 
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
+#include "../support/console_capture.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -27,14 +28,9 @@ class Composition : public ::testing::Test {
     }
     // Runs one stage on the scripted answers and returns its console text.
     std::string Run(void (*stage)(), const std::string& answers) {
-        std::istringstream in(answers);
-        Console_Input(&in);
-        std::ostringstream out;
-        std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+        ConsoleScript console(answers);
         stage();
-        std::cout.rdbuf(old);
-        Console_Input(nullptr);
-        return out.str();
+        return console.Output();
     }
 };
 

@@ -13,6 +13,7 @@
 
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
+#include "../support/console_capture.h"
 
 namespace {
 
@@ -255,14 +256,9 @@ class Selection : public ::testing::Test {
         for (int k = 0; k < 5; ++k) dorvac::yion[k] = f.yion[k];
     }
     std::string Run(void (*stage)(), const std::string& answers) {
-        std::istringstream in(answers);
-        Console_Input(&in);
-        std::ostringstream out;
-        std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+        ConsoleScript console(answers);
         stage();
-        std::cout.rdbuf(old);
-        Console_Input(nullptr);
-        return out.str();
+        return console.Output();
     }
 };
 
