@@ -11,31 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "../support/program_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string Sep(74, '_');
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-    fs::path dir;
-    bool Has_File(const std::string& name) const { return fs::exists(dir / name); }
-    std::string File(const std::string& name) const {
-        std::ifstream in(dir / name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using Outcome = Program_Run;
 
 class DorvacRun : public ::testing::Test {
  protected:
@@ -46,21 +30,7 @@ class DorvacRun : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Outcome Dorvac(const std::string& input) {
-        {
-            std::ofstream in(dir_ / "input.txt", std::ios::binary);
-            in << input;
-        }
-        const std::string cmd = "cd '" + dir_.string() + "' && '" KESTRANE_BINARY_DIR
-                                "/DORVAC' < input.txt > console.txt 2> error.txt";
-        const int raw = std::system(cmd.c_str());
-        Outcome r;
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(dir_ / "console.txt");
-        r.err = Slurp(dir_ / "error.txt");
-        r.dir = dir_;
-        return r;
-    }
+    Outcome Dorvac(const std::string& input) { return Run_Program("DORVAC", dir_, input); }
     fs::path dir_;
 };
 

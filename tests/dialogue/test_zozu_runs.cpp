@@ -15,43 +15,25 @@
 #include <sstream>
 #include <string>
 
+#include "../support/program_run.h"
+
 namespace {
 
 const std::string u75(75, '_');
 
-std::string Read(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-struct RunResult {
-    int status = -1;
-    std::string out, err, dir;
+struct RunResult : Program_Run {
     std::shared_ptr<void> cleanup;  // removes the directory with the last copy
-    std::string File(const std::string& name) const { return Read(dir + "/" + name); }
-    bool Exists(const std::string& name) const {
-        return std::ifstream(dir + "/" + name).good();
-    }
 };
 
 RunResult Zozu(const std::string& answers) {
     char dir[] = "/tmp/zozu-run-XXXXXX";
     RunResult run;
     if (mkdtemp(dir) == nullptr) return run;
-    run.dir = dir;
-    run.cleanup = std::shared_ptr<void>(nullptr, [d = run.dir](void*) {
-        std::system(("rm -rf '" + d + "'").c_str());
+    const std::string made = dir;
+    static_cast<Program_Run&>(run) = Run_Program("zozu", made, answers);
+    run.cleanup = std::shared_ptr<void>(nullptr, [made](void*) {
+        std::system(("rm -rf '" + made + "'").c_str());
     });
-    std::ofstream(run.dir + "/answers") << answers;
-    const std::string command = "cd '" + run.dir + "' && timeout 60 '" +
-                                KESTRANE_BINARY_DIR "/zozu" +
-                                "' < answers > stdout 2> stderr";
-    const int rc = std::system(command.c_str());
-    run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    run.out = run.File("stdout");
-    run.err = run.File("stderr");
     return run;
 }
 
@@ -340,7 +322,7 @@ TEST(ZozuRun, SaltsWithoutWaterAreNeverAskedAbout) {
         const RunResult plain = Zozu(c.without);
         ASSERT_EQ(salts.status, 0) << c.what << salts.err;
         ASSERT_EQ(plain.status, 0) << c.what << plain.err;
-        EXPECT_TRUE(plain.Exists("r.txt")) << c.what;
+        EXPECT_TRUE(plain.Has_File("r.txt")) << c.what;
         EXPECT_EQ(salts.out, plain.out) << c.what;
         EXPECT_EQ(salts.File("r.txt"), plain.File("r.txt")) << c.what;
         EXPECT_FALSE(Has(salts.out, "Salinity")) << c.what;
@@ -478,7 +460,7 @@ TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
     EXPECT_TRUE(Has(run.out, "\n" + u75 + "\nGas mixture calculations:\n"
                              "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"));
     EXPECT_FALSE(Has(run.out, "Aqueous Solution"));
-    EXPECT_TRUE(run.Exists("none.txt"));
+    EXPECT_TRUE(run.Has_File("none.txt"));
 }
 
 TEST(ZozuRun, InputEndingEarlyStopsWithStatusOne) {
@@ -493,7 +475,7 @@ TEST(ZozuRun, InputEndingEarlyStopsWithStatusOne) {
 TEST(ZozuRun, UnreadableAnswersAreAskedAgain) {
     const RunResult run = Zozu("one 1 x 1 y 1 hot 300 2 again.txt");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.Exists("again.txt"));
+    EXPECT_TRUE(run.Has_File("again.txt"));
     EXPECT_NEAR(After(run.File("again.txt"), "\n\nTh (K)\t"), 573.15, 1e-6);
 }
 
