@@ -48,6 +48,17 @@ protected:
         Density[mode_] = 0.25;
         for (int i = 0; i < 10; i++) Gas_Molefractions(i, mode_, ygas[i]);
     }
+    // CO2-CH4 (0.95, 0.05) homogenised into the liquid at 298 K and 6.5 MPa.
+    void Co2Ch4_Homogenised(int model, double Vh_) {
+        zozu::system = -1;
+        ygas[1] = 0.95;
+        ygas[2] = 0.05;
+        EoShom = model;
+        Th = 298.0;
+        Ph = 6.5;
+        Vh = Vh_;
+        mode = 2;
+    }
     std::string rest_;
 };
 
@@ -246,14 +257,7 @@ TEST_F(Phases20, NearlyPureGasAboveRoomTemperatureComputesNothing) {
 TEST_F(Phases20, GasMixtureSplitsByTheLiquidVapourSolver) {
     // CO2-CH4 (0.95, 0.05) homogenised at 298 K, Peng & Robinson: the
     // solver's dialogue runs inside the stage; "n" keeps its result.
-    zozu::system = -1;
-    ygas[1] = 0.95;
-    ygas[2] = 0.05;
-    EoShom = 43;
-    Th = 298.0;
-    Ph = 6.5;
-    Vh = 80.0;
-    mode = 2;
+    Co2Ch4_Homogenised(43, 80.0);
     const std::string out = Stage("n");
     EXPECT_EQ(rest_, "");
     EXPECT_NE(out.find("Do you want to change the numerical approximation? (y/n) "), std::string::npos);
@@ -272,15 +276,8 @@ TEST_F(Phases20, GasMixtureSplitsByTheLiquidVapourSolver) {
 TEST_F(Phases20, ThieryMixtureSplitsOnItsOwnVolumeAndTakesLeeKeslerVolumes) {
     // The solver works on the uncorrected Thiery et al. volume vx; the two
     // phases then get Lee & Kesler volumes from the solver's as start values.
-    zozu::system = -1;
-    ygas[1] = 0.95;
-    ygas[2] = 0.05;
-    EoShom = 63;
-    Th = 298.0;
-    Ph = 6.5;
-    Vh = 60.0;
+    Co2Ch4_Homogenised(63, 60.0);
     vx = 100.0;
-    mode = 2;
     Stage("n");
     EXPECT_EQ(EoS20, 63);
     double x[2][10];
