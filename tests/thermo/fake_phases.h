@@ -3,6 +3,8 @@
 // the solvers print follows by hand.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
@@ -51,3 +53,12 @@ struct Scripted_Input {
     }
     ~Scripted_Input() { Console_Input(nullptr); }
 };
+
+// Runs call with the console answering from answers; returns what it printed.
+template <class Call>
+std::string Transcript(const std::string& answers, Call call) {
+    Scripted_Input script(answers);
+    testing::internal::CaptureStdout();
+    call();
+    return testing::internal::GetCapturedStdout();
+}

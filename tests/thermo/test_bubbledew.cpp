@@ -14,9 +14,6 @@
 
 namespace {
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
-
 const std::string stars(75, '*');
 
 std::string Result_Block(const std::string& pressure, const std::string& bar,
@@ -48,10 +45,11 @@ TEST(BubbleDewDialogue, TranscriptWithRestart) {
     fake = Fake_Phases();
     double z[10] = {0, 0, 1.0};
     double T = 111.667, P = -5.0;
-    Scripted_Input script("Y yes 0.9999 0.9999995 0.2 1e-12 n");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P, 2);
-    const std::string out = GetCapturedStdout();
+    const std::string out =
+        Transcript("Y yes 0.9999 0.9999995 0.2 1e-12 n", [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T,
+                            &P, 2);
+        });
 
     const std::string expected =
         "\n" + stars +
@@ -106,11 +104,10 @@ TEST(BubbleDewDialogue, NoComponentIsReported) {
     double T = 250.0, P = 3.0;
     Molar_Volume[1] = Molar_Volume[2] = -1.0;
     CO2.Molefraction[1] = -1.0;
-    Scripted_Input script("");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, empty, empty, &T, &P,
-                    2);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("", [&] {
+        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, empty, empty, &T, &P,
+                        2);
+    });
     EXPECT_EQ(out, "\nNo solution: no component has an amount-of-substance "
                    "fraction above 0");
     EXPECT_EQ(T, 250.0);
@@ -124,10 +121,9 @@ TEST(BubbleDewDialogue, SaltLines) {
     double z[10] = {0, 0, 0.9};
     double salt[5] = {0.1};
     double T = 111.667, P = 0;
-    Scripted_Input script("n");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, salt, &T, &P, 2);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("n", [&] {
+        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, salt, &T, &P, 2);
+    });
     // One line in each phase block; salt K-factors are 1.
     const std::string line = "\nx(NaCl)\t0.1 (f = 0 MPa)";
     const auto first = out.find(line + "\n\nPhase 2");
@@ -143,10 +139,9 @@ TEST(BubbleDewDialogue, StartTemperatureZero) {
     fake = Fake_Phases();
     double z[10] = {0, 0, 1.0};
     double T = 0.0, P = 0.5;
-    Scripted_Input script("n");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 0, 48, 2, 1, z, empty, &T, &P, 2);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("n", [&] {
+        BubbleDew_Point(Fake_Volume_Fugacity, 0, 48, 2, 1, z, empty, &T, &P, 2);
+    });
     EXPECT_EQ(T, 273.15);
     EXPECT_EQ(P, 0.5);
     EXPECT_NE(out.find("\n\nTemperature = 273.15 K, 0 \xB0" "C\nPressure = 0.5 "
@@ -161,11 +156,10 @@ TEST(BubbleDewStart, RaoultOrWilson) {
         fake = Fake_Phases();
         double z[10] = {0, 0, 0.5, 0.5};  // CH4, N2 at 111.667 K
         double T = 111.667, P = 0;
-        Scripted_Input script("n");
-        CaptureStdout();
-        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
-                        2);
-        GetCapturedStdout();
+        Transcript("n", [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
+                            2);
+        });
         EXPECT_NEAR(fake.first_y[2] / fake.first_y[3],
                     CH4_Psat(111.667) / N2_Psat(111.667), 1e-12);
         EXPECT_NEAR(fake.first_y[2] + fake.first_y[3], 1.0, 1e-12);
@@ -178,11 +172,10 @@ TEST(BubbleDewStart, RaoultOrWilson) {
         fake.seen_vapour = false;
         double z[10] = {0, 0.5, 0.5};
         double T = 250.0, P = 0;
-        Scripted_Input script("n");
-        CaptureStdout();
-        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
-                        2);
-        GetCapturedStdout();
+        Transcript("n", [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
+                            2);
+        });
         const double K_CO2 = 7.38 * std::exp(5.373 * 1.225 * (1 - 304.2 / 250));
         const double K_CH4 = 4.6 * std::exp(5.373 * 1.008 * (1 - 190.6 / 250));
         EXPECT_NEAR(fake.first_y[1] / fake.first_y[2], K_CO2 / K_CH4, 1e-12);
@@ -214,11 +207,10 @@ TEST(BubbleDewRule, BulkPhaseAndZeroFunction) {
         fake.phi_liquid = 2.0;
         double z[10] = {0, 0, 1.0};
         double T = 111.667, P = 0;
-        Scripted_Input script("n");
-        CaptureStdout();
-        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
-                        c.mode);
-        const std::string out = GetCapturedStdout();
+        const std::string out = Transcript("n", [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P,
+                            c.mode);
+        });
         EXPECT_NE(out.find(std::string("\nZero function = ") + c.zero +
                            "\nNumber of iterations : 1\n\nPhase 1\t\t100 "
                            "cc/mol\nx(CH4)\t\t" + c.x + " (f = "),
@@ -248,10 +240,9 @@ TEST(BubbleDewDialogue, DewPointRestartAsksForTheLiquid) {
     fake.phi_liquid = 2.0;
     double z[10] = {0, 0, 1.0};
     double T = 111.667, P = 0;
-    Scripted_Input script("N y 1 0.2 1e-12 n");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P, 1);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("N y 1 0.2 1e-12 n", [&] {
+        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P, 1);
+    });
     EXPECT_NE(out.find(question + "\nPlease answer with 'y' or 'n'" + question +
                        "\n\tInitial liquid composition (amount-of-substance "
                        "fractions):\n\n\tx(CH4) = "
@@ -273,10 +264,9 @@ TEST(BubbleDewDialogue, ComponentLabels) {
     double z[10] = {0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05, 0.05};
     double salt[5] = {0.1, 0.1, 0.1, 0.1, 0.1};
     double T = 300.0, P = 0;
-    Scripted_Input script("n");
-    CaptureStdout();
-    BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, salt, &T, &P, 2);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("n", [&] {
+        BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, salt, &T, &P, 2);
+    });
     const char* const gas_labels[10] = {
         "x(H2O)\t\t", "x(CO2)\t\t", "x(CH4)\t\t", "x(N2)\t\t", "x(C2H6)\t",
         "x(H2S)\t\t", "x(NH3)\t\t", "x(H2)\t\t",  "x(O2)\t\t", "x(CO)\t\t"};
@@ -324,10 +314,10 @@ TEST(BubbleDewStart, TwoMPaIsStillRaoult) {
         fake = Fake_Phases();
         double z[10] = {0, 0.5, 0.5};
         double T = 250.0, P = c.P;
-        Scripted_Input script("n");
-        CaptureStdout();
-        BubbleDew_Point(Fake_Volume_Fugacity, 0, 48, 2, 1, z, empty, &T, &P, 2);
-        GetCapturedStdout();
+        Transcript("n", [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, 0, 48, 2, 1, z, empty, &T, &P,
+                            2);
+        });
         EXPECT_NEAR(fake.first_y[1] / fake.first_y[2], c.ratio,
                     1e-12 * c.ratio);
         EXPECT_EQ(P, c.P);
@@ -352,10 +342,9 @@ TEST(BubbleDewRule, GasesOutsideTheModelKeepTheirCoefficients) {
     CO2.Coefficient[1] = 0.0;
     double z[10] = {0, 0.25, 0.5, 0.25};
     double T = 111.667, P = 0;
-    Scripted_Input script("n");
-    CaptureStdout();
-    BubbleDew_Point(Only_CH4, 1, 48, 2, 1, z, empty, &T, &P, 2);
-    GetCapturedStdout();
+    Transcript("n", [&] {
+        BubbleDew_Point(Only_CH4, 1, 48, 2, 1, z, empty, &T, &P, 2);
+    });
     EXPECT_EQ(CH4.Molefraction[2], 0.5);
     EXPECT_EQ(CH4.Molefraction[1], 1.0);
     EXPECT_EQ(N2.Molefraction[2], 0.25);
@@ -377,11 +366,10 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
             SCOPED_TRACE(std::to_string(code) + " mode " + std::to_string(mode));
             double z[10] = {0, 0.8, 0.2};
             double T = 250.0, P = 0.0;
-            Scripted_Input script("n");
-            CaptureStdout();
-            BubbleDew_Point(Volume_Fugacity, 1, code, 2, 1, z, empty, &T, &P,
-                            mode);
-            const std::string out = GetCapturedStdout();
+            const std::string out = Transcript("n", [&] {
+                BubbleDew_Point(Volume_Fugacity, 1, code, 2, 1, z, empty, &T,
+                                &P, mode);
+            });
             EXPECT_EQ(out.find("Warning"), std::string::npos);
             EXPECT_EQ(out.find("No solution"), std::string::npos);
             EXPECT_EQ(T, 250.0);
@@ -405,13 +393,13 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
             // trivial solution; a restart from -23 C with a vapour guess
             // near the answer leaves it.
             double T0 = 255.0, P0 = P;
-            Scripted_Input again(code == 48 && mode == 2
-                                     ? "y 0.53 0.47 -23 1e-12 n"
-                                     : "n");
-            CaptureStdout();
-            BubbleDew_Point(Volume_Fugacity, 0, code, 2, 1, z, empty, &T0, &P0,
-                            mode);
-            const std::string out0 = GetCapturedStdout();
+            const char* const answers = (code == 48 && mode == 2)
+                                            ? "y 0.53 0.47 -23 1e-12 n"
+                                            : "n";
+            const std::string out0 = Transcript(answers, [&] {
+                BubbleDew_Point(Volume_Fugacity, 0, code, 2, 1, z, empty, &T0,
+                                &P0, mode);
+            });
             if (code == 48 && mode == 2) {
                 EXPECT_NE(out0.find("Warning: phases have nearly equal "
                                     "compositions"),

@@ -15,9 +15,6 @@
 
 namespace {
 
-using testing::internal::CaptureStdout;
-using testing::internal::GetCapturedStdout;
-
 const std::string stars(75, '*');
 
 // Pure CH4 at the table's critical point (190.6 K, 4.6 MPa): the Wilson
@@ -34,11 +31,10 @@ Split_Run Split(double Vx, double Vy, double Vbulk, const char* answers) {
     fake.V_vapour = Vy;
     double z[10] = {0, 0, 1.0};
     Split_Run r{"", 4.6, 0.5};
-    Scripted_Input script(answers);
-    CaptureStdout();
-    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, Vbulk, 190.6,
-                       &r.P, &r.Fvap);
-    r.out = GetCapturedStdout();
+    r.out = Transcript(answers, [&] {
+        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, Vbulk,
+                           190.6, &r.P, &r.Fvap);
+    });
     return r;
 }
 
@@ -158,11 +154,10 @@ TEST(LiqVapLeverRule, GuardsOnTheVapourFraction) {
         fake.phi_liquid = 2.0;
         double z[10] = {0, 0, 1.0};
         double P = 4.6, F = 0.5;
-        Scripted_Input script("n");
-        CaptureStdout();
-        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, c.V,
-                           190.6, &P, &F);
-        GetCapturedStdout();
+        Transcript("n", [&] {
+            LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, c.V,
+                               190.6, &P, &F);
+        });
         EXPECT_NEAR(CH4.Molefraction[7], c.x, 1e-12);
         EXPECT_NEAR(CH4.Molefraction[8], 2.0 * c.x, 1e-12);
     }
@@ -178,11 +173,10 @@ TEST(LiqVapDialogue, SummationMessage) {
     fake.phi_liquid = 2.0;
     double z[10] = {0, 0, 1.0};
     double P = 4.6, F = 0.5;
-    Scripted_Input script("n");
-    CaptureStdout();
-    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100, 190.6,
-                       &P, &F);
-    const std::string out = GetCapturedStdout();
+    const std::string out = Transcript("n", [&] {
+        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100, 190.6,
+                           &P, &F);
+    });
     const std::string phase2 = "\n\nPhase 2\t\t150 cc/mol\nx(CH4)\t\t1.33333 (f = ";
     const auto at = out.find(phase2);
     ASSERT_NE(at, std::string::npos);
@@ -219,11 +213,10 @@ TEST(LiqVapDialogue, RestartVapourFromTheMassBalance) {
         fake.V_vapour = 150;
         double z[10] = {0, 0, 0.6, 0.4};
         double P = 4.6, F = 0.5;
-        Scripted_Input script(c.answers);
-        CaptureStdout();
-        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100,
-                           190.6, &P, &F);
-        const std::string out = GetCapturedStdout();
+        const std::string out = Transcript(c.answers, [&] {
+            LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, 100,
+                               190.6, &P, &F);
+        });
         EXPECT_NE(out.find("\tx(CH4) = \tx(N2) = \n\tNew mass fraction"),
                   std::string::npos);
         ASSERT_GE(fake.vapour_calls, 2);
@@ -237,11 +230,11 @@ TEST(LiqVapDialogue, RestartVapourFromTheMassBalance) {
 
 TEST(LiqVapDialogue, NoComponentIsReported) {
     double P = 4.0, F = 0.5;
-    Scripted_Input script("");
-    CaptureStdout();
-    LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, empty, empty, 100,
-                       293.15, &P, &F);
-    EXPECT_EQ(GetCapturedStdout(),
+    const std::string out = Transcript("", [&] {
+        LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, empty, empty, 100,
+                           293.15, &P, &F);
+    });
+    EXPECT_EQ(out,
               "\nNo solution: no component has an amount-of-substance "
               "fraction above 0");
     EXPECT_EQ(P, 4.0);
@@ -269,11 +262,10 @@ TEST(LiqVapRealModel, SplitReproducesTheBulk) {
         double z[10] = {0, 0.8, 0.2};
         const double T = 250.0, Vbulk = 150.0;
         double P = 4.0, F = 0.5;
-        Scripted_Input script("n");
-        CaptureStdout();
-        LiqVap_Equilibrium(Volume_Fugacity, m.code, 7, 8, z, empty, Vbulk, T,
-                           &P, &F);
-        const std::string out = GetCapturedStdout();
+        const std::string out = Transcript("n", [&] {
+            LiqVap_Equilibrium(Volume_Fugacity, m.code, 7, 8, z, empty, Vbulk,
+                               T, &P, &F);
+        });
         EXPECT_EQ(out.find("Warning"), std::string::npos);
         EXPECT_EQ(out.find("No solution"), std::string::npos);
         for (Gas* g : {&CO2, &CH4})
@@ -295,13 +287,12 @@ TEST(LiqVapRealModel, SplitReproducesTheBulk) {
         EXPECT_NEAR(m.volume(2, y, T, P), Vy, 1e-7 * Vy);
 
         double Tb = T, Pbubble = 0, Pdew = 0;
-        Scripted_Input answers("n n");
-        CaptureStdout();
-        BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb,
-                        &Pbubble, 2);
-        BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb, &Pdew,
-                        1);
-        GetCapturedStdout();
+        Transcript("n n", [&] {
+            BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb,
+                            &Pbubble, 2);
+            BubbleDew_Point(Volume_Fugacity, 1, m.code, 2, 1, z, empty, &Tb,
+                            &Pdew, 1);
+        });
         EXPECT_GT(P, Pdew);
         EXPECT_LT(P, Pbubble);
     }
