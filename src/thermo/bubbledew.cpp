@@ -84,13 +84,8 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             continue;
         }
 
-        std::cout.precision(6);
-        std::cout << "\n" << stars
-                  << "\nResult of Liquid-Vapour Equilibria Calculations"
-                  << "\n\nTemperature = " << Th << " K, " << Th - 273.15
-                  << " \xB0" "C"
-                  << "\nPressure = " << Ph << " MPa, " << 10.0 * Ph << " bar"
-                  << "\nZero function = " << q.fhigh
+        Print_Result_Head(Th, " \xB0" "C", Ph);
+        std::cout << "\nZero function = " << q.fhigh
                   << "\nNumber of iterations : " << amount;
         Print_Phases(phaseX, phaseY, zozu_gas, zozu_salt, s);
         if (std::fabs(xsum - 1.0) > 1e-6 || std::fabs(ysum - 1.0) > 1e-6)

@@ -85,14 +85,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
             continue;
         }
 
-        std::cout.precision(6);
-        std::cout << "\n" << stars
-                  << "\nResult of Liquid-Vapour Equilibria Calculations"
-                  << "\n\nTemperature = " << Tlv << " K, " << Tlv - 273.15
-                  << "\xB0" "C"
-                  << "\nPressure = " << q.result << " MPa, " << 10.0 * q.result
-                  << " bar"
-                  << "\nVolume fraction vapour = " << Fvol
+        Print_Result_Head(Tlv, "\xB0" "C", q.result);
+        std::cout << "\nVolume fraction vapour = " << Fvol
                   << "\nZero function = " << q.fhigh
                   << "\nNumber of iterations : " << amount;
         Print_Phases(phaseX, phaseY, zozu_gas, zozu_salt, s);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "globals/console.h"
 #include "globals/numdef.h"
@@ -154,6 +155,14 @@ bool Any_Component(const double* zgas, const double* zsalt) {
     for (int j = 0; j < 5; ++j)
         if (zsalt[j] > 0) return true;
     return false;
+}
+
+void Print_Result_Head(double TK, const char* degree, double PMPa) {
+    std::cout.precision(6);
+    std::cout << "\n" << std::string(75, '*')
+              << "\nResult of Liquid-Vapour Equilibria Calculations"
+              << "\n\nTemperature = " << TK << " K, " << TK - 273.15 << degree
+              << "\nPressure = " << PMPa << " MPa, " << 10.0 * PMPa << " bar";
 }
 
 void Print_Phases(int phaseX, int phaseY, const double* zgas,

@@ -66,6 +66,11 @@ bool Secant_Done(const Secant_Search& q, double precision);
 // True when some gas or salt has a bulk fraction above 0.
 bool Any_Component(const double* zgas, const double* zsalt);
 
+// The head of a result: the title, the temperature (degree: what follows the
+// Celsius figure, the solvers differ in a blank before the degree sign) and
+// the pressure line. Sets six significant digits.
+void Print_Result_Head(double TK, const char* degree, double PMPa);
+
 // The "Phase 1" and "Phase 2" blocks of a result and the closing line break.
 void Print_Phases(int phaseX, int phaseY, const double* zgas,
                   const double* zsalt, const Phase_Split& s);
