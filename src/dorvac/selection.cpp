@@ -192,6 +192,31 @@ void Show(const char* const (&items)[N], const int (&codes)[N]) {
     Model_Menu(items, codes, N);
 }
 
+struct Model_List {
+    const char* const* items;
+    const int* codes;
+    int n;
+};
+
+template <int N>
+constexpr Model_List List(const char* const (&items)[N], const int (&codes)[N]) {
+    return {items, codes, N};
+}
+
+// The menus of the single gases CO2 .. CO, in the order of ygas[1..9].
+constexpr Model_List Single_Gas[9] = {
+    List(Menu3, Codes3),  List(Menu4, Codes4), List(Menu5, Codes5),
+    List(Menu6, Codes6),  List(Menu7, Codes7), List(Menu8, Codes8),
+    List(Menu9, Codes9),  List(Menu10, Codes10), List(Menu11, Codes11)};
+
+// The menu of the first gas among CO2 .. CO whose fraction is exactly 1, or
+// nullptr when there is none.
+const Model_List* Single_Gas_Menu() {
+    for (int k = 1; k < 10; ++k)
+        if (ygas[k] == 1.0) return &Single_Gas[k - 1];
+    return nullptr;
+}
+
 // True when ygas[from..9] all compare equal to 0.0.
 bool Gases_Absent(int from) {
     for (int k = from; k < 10; ++k)
@@ -221,24 +246,8 @@ void Stage_Model_Menu() {
             Show(Menu1, Codes1);
         else
             Show(Menu2, Codes2);
-    } else if (ygas[1] == 1.0) {
-        Show(Menu3, Codes3);
-    } else if (ygas[2] == 1.0) {
-        Show(Menu4, Codes4);
-    } else if (ygas[3] == 1.0) {
-        Show(Menu5, Codes5);
-    } else if (ygas[4] == 1.0) {
-        Show(Menu6, Codes6);
-    } else if (ygas[5] == 1.0) {
-        Show(Menu7, Codes7);
-    } else if (ygas[6] == 1.0) {
-        Show(Menu8, Codes8);
-    } else if (ygas[7] == 1.0) {
-        Show(Menu9, Codes9);
-    } else if (ygas[8] == 1.0) {
-        Show(Menu10, Codes10);
-    } else if (ygas[9] == 1.0) {
-        Show(Menu11, Codes11);
+    } else if (const Model_List* single = Single_Gas_Menu()) {
+        Model_Menu(single->items, single->codes, single->n);
     } else if (Gases_Absent(2)) {
         if (Cation_Present())
             Show(Menu12, Codes12);
