@@ -46,12 +46,6 @@ const Predefined predefined[10] = {
     {"\t(10) changed my mind", 0, 0, 0, 0},
 };
 
-bool Any_Other_Gas() {
-    for (int i = 1; i < 10; i++)
-        if (Included[0][i] == 1) return true;
-    return false;
-}
-
 // One y/n question a component; a y marks it in `row`.
 void Ask_Included(const char* const* prompts, int n, int* row) {
     for (int i = 0; i < n; i++) {

@@ -73,12 +73,6 @@ const char* const mixture_item[10] = {
 };
 const int mixture_code[10] = {48, 12, 55, 39, 43, 30, 10, 17, 63, 18};
 
-bool Any_Other_Gas() {
-    for (int i = 1; i < 10; i++)
-        if (Included[0][i] == 1) return true;
-    return false;
-}
-
 // The gas among CO2 .. CO whose fraction is exactly 1, or 0 for none.
 int Pure_Gas() {
     for (int i = 1; i < 10; i++)

@@ -78,4 +78,10 @@ void Reset_State() {
     summol = 0.0;
 }
 
+bool Any_Other_Gas() {
+    for (int i = 1; i < 10; i++)
+        if (Included[0][i] == 1) return true;
+    return false;
+}
+
 }  // namespace zozu

@@ -98,6 +98,9 @@ extern double summol;   // running sum of the typed fractions
 // once by static initialisation; tests call it between scripted stages).
 void Reset_State();
 
+// True when a gas other than H2O is switched on.
+bool Any_Other_Gas();
+
 // ---- The stages of main ----
 void Stage_Start();         // 1
 void Stage_Banner();        // 2
