@@ -4,14 +4,9 @@
 
 #include "globals/equation.h"
 #include "globals/numdef.h"
+#include "h2o_salt/molality.h"
 
 namespace {
-
-// Molality of one salt taken with water alone; 0 outside 0 < W < 100 mass%.
-double Molality_From_Weight(double W, double mole_weight) {
-    if (W > 0 && W < 100) return 1000.0 * W / ((100.0 - W) * mole_weight);
-    return 0.0;
-}
 
 // Model ice-melting temperature at the trial total mass% Wt minus the target
 // TK; ratio is the NaCl share. Stores the trial split into the records.

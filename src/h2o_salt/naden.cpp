@@ -4,14 +4,9 @@
 
 #include "globals/equation.h"
 #include "globals/numdef.h"
+#include "h2o_salt/molality.h"
 
 namespace {
-
-// Molality of one salt taken with water alone; 0 outside 0 < W < 100 mass%.
-double Molality_From_Weight(double W, double mole_weight) {
-    if (W > 0 && W < 100) return 1000.0 * W / ((100.0 - W) * mole_weight);
-    return 0.0;
-}
 
 // Model mass% at the trial temperature minus the given total; f[0] carries
 // the phase field.

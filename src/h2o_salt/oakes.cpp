@@ -7,6 +7,7 @@
 
 #include "globals/equation.h"
 #include "globals/numdef.h"
+#include "h2o_salt/molality.h"
 
 namespace {
 
@@ -22,12 +23,6 @@ static const double c[7] = {0.0, 0.0, 1.46447853, 1.42997903, 0.0, -0.34061248,
 const double Lowest_TK = 221.15;
 // Step of the downward scan that brackets the highest root below 273.15 K.
 const double Scan_Step = 0.1;
-
-// Molality of one salt taken with water alone; 0 outside 0 < W < 100 mass%.
-double Molality_From_Weight(double W, double mole_weight) {
-    if (W > 0 && W < 100) return 1000.0 * W / ((100.0 - W) * mole_weight);
-    return 0.0;
-}
 
 // Model mass% at the trial temperature minus the given total.
 double FT_Oakes90(double temp, double* nix1, double* nix2, double Wt_NaCl,

@@ -5,14 +5,9 @@
 
 #include "globals/equation.h"
 #include "globals/numdef.h"
+#include "h2o_salt/molality.h"
 
 namespace {
-
-// Molality of one salt taken with water alone; 0 outside 0 < W < 100 mass%.
-double Molality_From_Weight(double W, double mole_weight) {
-    if (W > 0 && W < 100) return 1000.0 * W / ((100.0 - W) * mole_weight);
-    return 0.0;
-}
 
 // theta = c S + e S^3 (K) for a total salinity S in mass%, X the NaCl share.
 double Hall_c(double X) { return 0.4597 + 0.144 * X; }
@@ -29,8 +24,7 @@ double Molality_Bodnar93(double TK) {
     const double theta = 273.15 - TK;
     const double W = 1.78 * theta - 0.0442 * theta * theta +
                      0.000557 * theta * theta * theta;
-    if (W > 0 && W < 100) return 1000.0 * W / ((100.0 - W) * NaCl.Mole_Weight);
-    return 0.0;
+    return Molality_From_Weight(W, NaCl.Mole_Weight);
 }
 
 double FPD_Bodnar93(double Wt) {
