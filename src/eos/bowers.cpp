@@ -93,7 +93,9 @@ double Amix(double* xgas, double Wt, double TK) {
                 A[i][j] = (product < 0) ? 0.0 : std::sqrt(product);
                 if ((i == 0 && j == 1) || (i == 1 && j == 0)) A[i][j] += Acomplex;
             }
-            a += xgas[i] * xgas[j] * A[i][j];
+            // A pair with an absent member adds nothing: below about 74.64 K
+            // the complexing constant overflows, and 0 * inf is not 0.
+            if (xgas[i] != 0.0 && xgas[j] != 0.0) a += xgas[i] * xgas[j] * A[i][j];
         }
     return a;
 }
@@ -106,6 +108,8 @@ double Pressure_Bowers(double* xgas, double* xsalt, double TK, double Vcm) {
     const double Bm = Bmix(ygas, Wt);
     if (!(TK > 0) || !(Vcm > Bm)) return 0.0;
     const double Am = Amix(ygas, Wt, TK);
+    // H2O with CO2 below about 74.64 K: the complexing term is infinite.
+    if (!std::isfinite(Am)) return 0.0;
     return R * TK / (Vcm - Bm) - Am / (std::sqrt(TK) * Vcm * (Vcm + Bm));
 }
 
@@ -116,6 +120,7 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK,
     if (!(TK > 0) || !(PMPa > 0)) return 0.0;
     const double Bm = Bmix(ygas, Wt);
     const double Am = Amix(ygas, Wt, TK);
+    if (!std::isfinite(Am)) return 0.0;
     const double sT = std::sqrt(TK);
     const double y3 = PMPa;
     const double y2 = -R * TK;
@@ -139,6 +144,10 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,
         return;
     }
     const double Am = Amix(ygas, Wt, TK);
+    if (!std::isfinite(Am)) {
+        Write_Invalid(phase);
+        return;
+    }
     const double V = Vcm;
     const double Zm = PMPa * V / (R * TK);
     const double TsT = TK * std::sqrt(TK);
@@ -146,7 +155,8 @@ void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,
     for (int i = 0; i < 10; i++) {
         double dBdn = B[i];
         double dAdn = 0.0;
-        for (int j = 0; j < 10; j++) dAdn += 2.0 * ygas[j] * A[i][j];
+        for (int j = 0; j < 10; j++)
+            if (ygas[j] != 0.0) dAdn += 2.0 * ygas[j] * A[i][j];
         if (i == 0) {
             dBdn = B[0] + b1 * Wt + b1 * ygas[0] * dWdn;
             dAdn += ygas[0] * ygas[0] * 0.101325 * 1e6 * ahol[11] * dWdn;

@@ -71,7 +71,9 @@ double Amix(double* xgas, double TK) {
             }
             if ((i == 0 && j == 1) || (i == 1 && j == 0)) Aij += complexing;
             A[i][j] = Aij;
-            a += xgas[i] * xgas[j] * Aij;
+            // A pair with an absent member adds nothing: below about 74.64 K
+            // the complexing constant overflows, and 0 * inf is not 0.
+            if (xgas[i] != 0.0 && xgas[j] != 0.0) a += xgas[i] * xgas[j] * Aij;
         }
     return a;
 }
@@ -84,6 +86,8 @@ double Pressure_Holloway(double* xgas, double TK, double Vcm) {
     const double Bm = Bmix(ygas);
     if (!(TK > 0) || !(Vcm > Bm)) return 0.0;
     const double Am = Amix(ygas, TK);
+    // H2O with CO2 below about 74.64 K: the complexing term is infinite.
+    if (!std::isfinite(Am)) return 0.0;
     return R * TK / (Vcm - Bm) - Am / (std::sqrt(TK) * Vcm * (Vcm + Bm));
 }
 
@@ -93,6 +97,7 @@ double Volume_Holloway(int what, double* xgas, double TK, double PMPa) {
     if (!(TK > 0) || !(PMPa > 0)) return 0.0;
     const double Am = Amix(ygas, TK);
     const double Bm = Bmix(ygas);
+    if (!std::isfinite(Am)) return 0.0;
     const double sT = std::sqrt(TK);
     const double y3 = PMPa;
     const double y2 = -R * TK;
@@ -111,13 +116,18 @@ void Fugacity_Holloway(int phase, double* xgas, double TK, double PMPa,
         return;
     }
     const double Am = Amix(ygas, TK);
+    if (!std::isfinite(Am)) {
+        Write_Invalid(phase);
+        return;
+    }
     const double V = Vcm;
     const double Z = PMPa * V / (R * TK);
     const double TsT = TK * std::sqrt(TK);
     for (int i = 0; i < 10; i++) {
         const double dBdn = B[i];
         double dAdn = 0.0;
-        for (int j = 0; j < 10; j++) dAdn += 2.0 * ygas[j] * A[j][i];
+        for (int j = 0; j < 10; j++)
+            if (ygas[j] != 0.0) dAdn += 2.0 * ygas[j] * A[j][i];
         const double lnphi = std::log(V / (V - Bm)) + dBdn / (V - Bm) -
                              dAdn * std::log((V + Bm) / V) / (R * Bm * TsT) +
                              Am * dBdn * (std::log((V + Bm) / V) - Bm / (V + Bm)) /

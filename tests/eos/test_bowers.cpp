@@ -259,4 +259,49 @@ TEST(BowersAttraction, SaltBearingWaterInMixtures) {
     }
 }
 
+// Below about 74.64 K the H2O-CO2 complexing constant overflows. A fluid
+// lacking H2O or CO2 has no complexing term at any temperature; with both,
+// there is no finite attraction and hence no result.
+TEST(BowersLowTemperature, ComplexingOnlyWithBothPartners) {
+    const double V = 100.0;
+    for (double T : {20.0, 50.0, 74.0, 74.7, 90.0}) {
+        const double TC = T - 273.15;
+        double n2[10] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+        const double a_n2 = 1634250 - 5000 * TC;
+        EXPECT_NEAR(Pressure_Bowers(n2, no_salt, T, V), RK_Pressure(a_n2, 27.0, T, V),
+                    1e-9 * std::fabs(RK_Pressure(a_n2, 27.0, T, V)))
+            << T;
+        double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+        const double a_co2 = 0.101325 * (73030000 - 71400 * TC + 21.57 * TC * TC);
+        EXPECT_NEAR(Pressure_Bowers(co2, no_salt, T, V), RK_Pressure(a_co2, 29.7, T, V),
+                    1e-9 * std::fabs(RK_Pressure(a_co2, 29.7, T, V)))
+            << T;
+    }
+    const double compositions[][10] = {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                                       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0},
+                                       {0.5, 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.4, 0.3, 0.2, 0, 0, 0.1, 0, 0, 0}};
+    for (const auto& c : compositions)
+        for (double T : {30.0, 60.0, 74.0}) {
+            double x[10];
+            for (int i = 0; i < 10; i++) x[i] = c[i];
+            for (int what : {0, 2}) {
+                const double v = Volume_Bowers(what, x, no_salt, T, 1.0);
+                EXPECT_TRUE(std::isfinite(v) && v > 0.0) << T << " root " << what;
+            }
+            Fugacity_Bowers(1, x, no_salt, T, 1.0, 200.0);
+            EXPECT_TRUE(std::isfinite(CO2.Coefficient[1]) && std::isfinite(N2.Coefficient[1]) &&
+                        std::isfinite(H2O.Coefficient[1]))
+                << T;
+        }
+    double wet[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Pressure_Bowers(wet, no_salt, 60.0, V), 0.0);
+    EXPECT_EQ(Volume_Bowers(2, wet, no_salt, 60.0, 1.0), 0.0);
+    CO2.Coefficient[1] = 5.0;
+    Fugacity_Bowers(1, wet, no_salt, 60.0, 1.0, V);
+    EXPECT_EQ(CO2.Coefficient[1], 1.0);
+    EXPECT_EQ(CO2.Fugacity[1], 0.0);
+}
+
 }  // namespace

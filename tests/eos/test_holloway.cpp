@@ -176,4 +176,53 @@ TEST(HollowayFugacity, LargeLnPhiIsWrittenAsOne) {
     Check_Large_LnPhi_Written_As_One(holloway, 7);  // H2
 }
 
+// Below about 74.64 K the H2O-CO2 complexing constant overflows. A fluid
+// lacking H2O or CO2 has no complexing term at any temperature; with both,
+// there is no finite attraction and hence no result.
+TEST(HollowayLowTemperature, ComplexingOnlyWithBothPartners) {
+    auto a_N2 = [](double T) { return 1e6 * (0.060191 - 200.59 / T + 153860 / (T * T)); };
+    auto a_CH4 = [](double T) {
+        return 1e6 * (-1.1764 + 3521.6 / T - 1055000 / (T * T) + 117670000 / (T * T * T));
+    };
+    const double V = 100.0;
+    for (double T : {20.0, 50.0, 74.0, 74.7, 90.0}) {
+        double n2[10] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+        EXPECT_NEAR(Pressure_Holloway(n2, T, V), RK_Pressure(a_N2(T), 26.8, T, V),
+                    1e-9 * std::fabs(RK_Pressure(a_N2(T), 26.8, T, V)))
+            << T;
+        double mix[10] = {0, 0, 0.5, 0.5, 0, 0, 0, 0, 0, 0};
+        const double a = 0.25 * a_CH4(T) + 0.25 * a_N2(T) + 0.5 * std::sqrt(a_CH4(T) * a_N2(T));
+        EXPECT_NEAR(Pressure_Holloway(mix, T, V), RK_Pressure(a, 0.5 * (29.7 + 26.8), T, V),
+                    1e-9 * std::fabs(RK_Pressure(a, 0.5 * (29.7 + 26.8), T, V)))
+            << T;
+    }
+    const double compositions[][10] = {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                                       {0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0},
+                                       {0.5, 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.4, 0.3, 0.2, 0, 0, 0, 0.1, 0, 0}};
+    for (const auto& c : compositions)
+        for (double T : {30.0, 60.0, 74.0}) {
+            double x[10];
+            for (int i = 0; i < 10; i++) x[i] = c[i];
+            for (int what : {0, 2}) {
+                const double v = Volume_Holloway(what, x, T, 1.0);
+                EXPECT_TRUE(std::isfinite(v) && v > 0.0) << T << " root " << what;
+            }
+            Fugacity_Holloway(1, x, T, 1.0, 200.0);
+            EXPECT_TRUE(std::isfinite(CO2.Coefficient[1]) && std::isfinite(N2.Coefficient[1]) &&
+                        std::isfinite(H2O.Coefficient[1]))
+                << T;
+        }
+    double wet[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Pressure_Holloway(wet, 60.0, V), 0.0);
+    EXPECT_EQ(Volume_Holloway(2, wet, 60.0, 1.0), 0.0);
+    CO2.Coefficient[1] = 5.0;
+    Fugacity_Holloway(1, wet, 60.0, 1.0, V);
+    EXPECT_EQ(CO2.Coefficient[1], 1.0);
+    EXPECT_EQ(CO2.Fugacity[1], 0.0);
+    EXPECT_TRUE(std::isfinite(Pressure_Holloway(wet, 80.0, 1e5)));  // K finite again
+}
+
 }  // namespace
