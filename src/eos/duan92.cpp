@@ -16,6 +16,9 @@ using namespace duan92_param;
 
 const double R = 8.31451;
 
+// Relative pressure misfit of an accepted volume.
+const double Root_Tolerance = 1e-6;
+
 // Per-gas ln(phi) + ln(Z) of the last fugacity evaluation, by component
 // position 0..5 (only 0, 1, 2 and 5 are used). A gas keeps its entry until an
 // evaluation in which it is present.
@@ -168,8 +171,22 @@ double Modified_LK(int what, double* xgas, double TK, double Vcm) {
     return 0.0;
 }
 
+// The pressure is defined above 10 cm3/mol only; below, the residual of the
+// volume search is the constant -PMPa, and far out on the vapour side it
+// approaches -PMPa as well. A secant that keeps landing where the model's
+// pressure is a negligible part of the target (a target above the highest
+// pressure of the branch has no root) would go on for all its steps without
+// finding anything. Such a search is given up after 1000 of these landings
+// (successful searches from poor starts were seen to need up to about 540).
+struct Lost_Search {};
+const int Flat_Limit = 1000;
+int flat_evaluations = 0;
+
 double FV(double Vcm, double* array1, double* /*array2*/, double c1, double c2) {
-    return Pressure_Duan92(array1, c1, Vcm) - c2;
+    const double P = Pressure_Duan92(array1, c1, Vcm);
+    if (!(std::fabs(P) > 1e-3 * std::fabs(c2)) && ++flat_evaluations > Flat_Limit)
+        throw Lost_Search{};
+    return P - c2;
 }
 
 }  // namespace
@@ -183,8 +200,20 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm) {
 
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0)) return 0.0;
-    return RootSectant(FV, 0.9 * first, 2 * first, xgas, empty, TK, PMPa, 1e-12,
-                       3000);
+    double V = 0.0;
+    flat_evaluations = 0;
+    try {
+        V = RootSectant(FV, 0.9 * first, 2 * first, xgas, empty, TK, PMPa, 1e-12, 3000);
+    } catch (const Lost_Search&) {
+        return 0.0;
+    }
+    // Only a root of the model where it is defined is a volume: the search
+    // can also end on a subnormal or tiny number in the flat region, or on a
+    // volume whose pressure is not the one asked for.
+    if (!(V > 10) || !std::isfinite(V)) return 0.0;
+    const double P = Pressure_Duan92(xgas, TK, V);
+    if (!(std::fabs(P - PMPa) <= Root_Tolerance * std::fabs(PMPa))) return 0.0;
+    return V;
 }
 
 void Fugacity_Duan92(int phase, double* xgas, double mNaCl, double TK,

@@ -320,6 +320,38 @@ TEST(Duan92, VolumeInvertsPressure) {
     EXPECT_EQ(Volume_Duan92(0.0, x, 400.0, 22.7439), 0.0);  // no start
 }
 
+// The pressure is flat (0) at 10 cm3/mol and below: a search that ends
+// there, or anywhere off a root, has no volume. These starts used to return
+// 4.9e-324, 5.3e-15 or 9.9 cm3/mol.
+TEST(Duan92, VolumeIsARootAboveTenOrNothing) {
+    const struct {
+        double x[10];
+        double T, P, first;
+    } cases[] = {
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 293.15, 5.0, 18.0},
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 250.0, 1000.0, 11.0},
+        {{1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 250.0, 0.1, 11.0},
+        {{0.999, 0.0005, 0.0005, 0, 0, 0, 0, 0, 0, 0}, 293.15, 300.0, 15.0},
+        {{0.9, 0.1, 0, 0, 0, 0, 0, 0, 0, 0}, 293.15, 20.0, 18.0},
+        {{0.999, 0.0005, 0.0005, 0, 0, 0, 0, 0, 0, 0}, 293.15, 12175.0, 19.9},
+    };
+    for (const auto& c : cases) {
+        double x[10];
+        for (int i = 0; i < 10; i++) x[i] = c.x[i];
+        const double V = Volume_Duan92(c.first, x, c.T, c.P);
+        if (V == 0.0) continue;
+        EXPECT_GT(V, 10.0) << c.T << " K " << c.P << " MPa";
+        EXPECT_NEAR(Pressure_Duan92(x, c.T, V), c.P, 1e-6 * c.P) << c.T << " K " << c.P;
+    }
+    // Above the highest pressure of the liquid branch (about 11600 MPa at
+    // 10.01 cm3/mol) there is no root at all.
+    double wet[10] = {0.999, 0.0005, 0.0005, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Volume_Duan92(19.9, wet, 293.15, 12175.0), 0.0);
+    // Where the search finds the liquid root, it is still found (water at
+    // 20 C and 0.1 MPa, IAPWS-95: 18.048 cm3/mol).
+    EXPECT_NEAR(Volume_Duan92(18.9, wet, 293.15, 0.1), 18.048, 0.02);
+}
+
 // ln(phi) of each pure gas is the residual integral of its own pressure.
 TEST(Duan92, PureGasLnPhiMatchesIntegratedPressure) {
     const struct {
