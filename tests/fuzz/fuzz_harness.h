@@ -1,0 +1,558 @@
+// Random whole runs of a built program: answer scripts from a generator that
+// walks the dialogue with mostly sensible answers and mixes in hostile
+// tokens, each script run in its own temporary folder, and the checks that
+// every run must pass. A failing script is shrunk to the fewest answers that
+// still fail the same way and printed with its seed.
+//
+// Environment, for a long run by hand (defaults in brackets):
+//   KESTRANE_FUZZ_RUNS  runs per program over all shards [CI count]
+//   KESTRANE_FUZZ_SEED  seed of the scripts [fixed]
+//   KESTRANE_FUZZ_TRACE when set, one line per run: index, status, CPU time
+//                       and the answers
+// e.g. KESTRANE_FUZZ_RUNS=100000 KESTRANE_FUZZ_SEED=7 ctest -R fuzz -j14
+#pragma once
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gtest/gtest.h"
+
+extern char** environ;
+
+namespace fuzz {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// Shards of each program: one CTest test each, so that ctest -j spreads them.
+constexpr int Shards = 8;
+
+inline long Env_Long(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || *v == '\0') return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return (end != v && n > 0) ? n : fallback;
+}
+
+// Runs per program over all shards: the CI count unless set by hand. Under
+// the sanitizers a run costs several times as much, so CI runs fewer.
+inline long Total_Runs(long release_count, long sanitized_count) {
+    return Env_Long("KESTRANE_FUZZ_RUNS", Sanitized ? sanitized_count : release_count);
+}
+inline std::uint64_t Seed() {
+    return static_cast<std::uint64_t>(Env_Long("KESTRANE_FUZZ_SEED", 20260101));
+}
+
+// ---------------------------------------------------------------- scripts
+
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : g_(seed) {}
+    double Uniform(double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(g_);
+    }
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g_); }
+    bool Chance(double p) { return Uniform(0.0, 1.0) < p; }
+    template <class T>
+    const T& Pick(const std::vector<T>& v) {
+        return v[static_cast<std::size_t>(Int(0, static_cast<int>(v.size()) - 1))];
+    }
+
+private:
+    std::mt19937_64 g_;
+};
+
+inline std::string Num(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", x);
+    return buf;
+}
+inline std::string Exact(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17g", x);
+    return buf;
+}
+
+// Tokens that no prompt expects, or numbers far outside any range.
+inline const std::vector<std::string>& Hostile_Tokens() {
+    static const std::vector<std::string> tokens = [] {
+        std::vector<std::string> t = {
+            "-1", "0", "-0", "-273.15", "-300", "1e300", "-1e300", "1e-300", "5e-324",
+            "1e308", "-1e308", "nan", "-nan", "inf", "-inf", "NaN", "Infinity", "2147483647",
+            "2147483648", "-2147483649", "4294967296", "99999999999999999999", "0x1p3",
+            "1,5", "1e", "--1", "+", ".", "%s%n%x", "%999999d", "y", "n", "yes", "Y",
+            "\x01\x02\x7f", "\xff\xfe\xb0", "\xb0" "C", "12abc", "1e-5", "100", "101",
+            "1000000"};
+        t.push_back(std::string(100000, '7'));
+        t.push_back(std::string(100000, 'y'));
+        t.push_back(std::string(100000, 'x'));
+        return t;
+    }();
+    return tokens;
+}
+
+// File names beside the usual one: format characters, missing folders,
+// names at and beyond the 24-character limit, a full device.
+inline const std::vector<std::string>& Hostile_Names() {
+    static const std::vector<std::string> names = {
+        "/dev/full", "no_such_dir/r.txt", "a/b/c/d.txt", "%s%n%x.txt", "%999999d",
+        "abcdefghijklmnopqrstuvwx", "abcdefghijklmnopqrstuvwxy", std::string(100000, 'f'),
+        "\x01\xff.txt", "."};
+    return names;
+}
+
+// An answers script under construction: the answers a dialogue expects,
+// with hostile tokens mixed in at the rate `hostile`.
+class Script {
+public:
+    Script(std::uint64_t seed, double hostile) : rng(seed), hostile_(hostile) {}
+    Rng rng;
+
+    // One answer; a hostile token may come before it (to be refused or taken
+    // in its stead) or replace it.
+    void Answer(const std::string& token) {
+        if (rng.Chance(hostile_)) {
+            tokens_.push_back(rng.Pick(Hostile_Tokens()));
+            if (rng.Chance(0.3)) return;
+        }
+        tokens_.push_back(token);
+    }
+    void Answer(double x) { Answer(Num(x)); }
+    // An answer given without hostile company (sums that must match).
+    void Plain(const std::string& token) { tokens_.push_back(token); }
+    void File_Name(const std::string& usual) {
+        if (rng.Chance(0.08)) Plain(rng.Pick(Hostile_Names()));
+        Plain(usual);
+    }
+    // A menu answer: an item from lo to hi, now and then after a number out
+    // of range (which the menu refuses). Returns the item.
+    int Item(int lo, int hi) {
+        const int k = rng.Int(lo, hi);
+        if (rng.Chance(0.03)) Plain(std::to_string(rng.Chance(0.5) ? lo - 1 - rng.Int(0, 3) : hi + 1 + rng.Int(0, 3)));
+        Answer(std::to_string(k));
+        return k;
+    }
+    // End of the input at a random place, or trailing junk, now and then.
+    std::vector<std::string> Finish() {
+        if (rng.Chance(0.12) && !tokens_.empty())
+            tokens_.resize(static_cast<std::size_t>(
+                rng.Int(0, static_cast<int>(tokens_.size()) - 1)));
+        else if (rng.Chance(0.05))
+            for (int k = rng.Int(1, 5); k > 0; --k) tokens_.push_back(rng.Pick(Hostile_Tokens()));
+        return tokens_;
+    }
+
+private:
+    double hostile_;
+    std::vector<std::string> tokens_;
+};
+
+inline std::string Join(const std::vector<std::string>& tokens) {
+    std::string s;
+    for (const std::string& t : tokens) {
+        s += t;
+        s += '\n';
+    }
+    return s;
+}
+
+// What a script looks like in a failure report: long tokens abridged.
+inline std::string Show(const std::vector<std::string>& tokens) {
+    std::string s;
+    for (const std::string& t : tokens) {
+        if (!s.empty()) s += ' ';
+        if (t.size() > 40)
+            s += "<" + std::to_string(t.size()) + " x '" + t.substr(0, 1) + "'>";
+        else
+            for (unsigned char c : t) {
+                if (c < 0x20 || c >= 0x7f) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                    s += buf;
+                } else {
+                    s += static_cast<char>(c);
+                }
+            }
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- runs
+
+struct Run {
+    int status = -1;   // exit status, or -1 for a signal or a stop
+    int signal = 0;    // the signal that ended it (0: none)
+    bool stopped = false;  // stopped by the harness after its wall-time bound
+    double cpu = 0.0;  // user + system seconds of the program
+    std::string out, err;
+    std::map<std::string, std::string> files;  // every file the run left
+};
+
+inline std::string Slurp_File(const std::string& path) {
+    std::string s;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        std::fclose(f);
+    }
+    return s;
+}
+
+inline void Remove_Tree(const std::string& path) {
+    if (DIR* d = opendir(path.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..") continue;
+            const std::string p = path + "/" + name;
+            struct stat st;
+            if (lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                Remove_Tree(p);
+            else
+                unlink(p.c_str());
+        }
+        closedir(d);
+    }
+    rmdir(path.c_str());
+}
+
+// The CPU-time bound of one run: 10 s of the Release build, several times
+// that under the sanitizers.
+inline double Cpu_Bound() { return Sanitized ? 60.0 : 10.0; }
+
+// Runs the program on the answers in a fresh temporary folder. The run is
+// measured in CPU time, which other jobs on the machine hardly change; the
+// wall clock only stops a run that has long outlived its bound.
+inline Run Run_Program(const std::string& program, const std::vector<std::string>& answers) {
+    Run run;
+    char tmpl[] = "/tmp/kestrane_fuzz_XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (dir == nullptr) {
+        run.err = "mkdtemp failed";
+        return run;
+    }
+    const std::string d = dir;
+    {
+        std::FILE* f = std::fopen((d + "/.answers").c_str(), "wb");
+        const std::string text = Join(answers);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    const std::string binary = std::string(KESTRANE_BINARY_DIR) + "/" + program;
+
+    // The environment of the child, with sanitizer reports on an exit status
+    // of their own (ASan's default 1 is the status of an early end).
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::strncmp(*e, "ASAN_OPTIONS=", 13) != 0 &&
+            std::strncmp(*e, "UBSAN_OPTIONS=", 14) != 0)
+            env.push_back(*e);
+    env.push_back("ASAN_OPTIONS=exitcode=86:abort_on_error=0:detect_leaks=1");
+    env.push_back("UBSAN_OPTIONS=exitcode=86:print_stacktrace=1:halt_on_error=1");
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(&s[0]);
+    envp.push_back(nullptr);
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(d.c_str()) != 0) _exit(125);
+        const int in = open(".answers", O_RDONLY);
+        const int out = open(".console", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(".errors", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0) _exit(125);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        // A runaway writer ends on SIGXFSZ instead of filling the disk.
+        rlimit fsize{64L << 20, 64L << 20};
+        setrlimit(RLIMIT_FSIZE, &fsize);
+        rlimit core{0, 0};
+        setrlimit(RLIMIT_CORE, &core);
+        char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+        execve(binary.c_str(), argv, envp.data());
+        _exit(126);
+    }
+    // A run stopped here counts as over the bound; at three times the bound
+    // the machine would have to be loaded sixfold to stop a sound run.
+    const double wall_bound = 3.0 * Cpu_Bound();
+    int raw = 0;
+    rusage usage{};
+    auto nap = std::chrono::microseconds(50);
+    for (;;) {
+        const pid_t r = wait4(pid, &raw, WNOHANG, &usage);
+        if (r == pid) break;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (wall > wall_bound && !run.stopped) {
+            kill(pid, SIGKILL);
+            run.stopped = true;
+        }
+        std::this_thread::sleep_for(nap);
+        if (nap < std::chrono::milliseconds(5)) nap *= 2;
+    }
+    run.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+              1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) run.signal = WTERMSIG(raw);
+    run.out = Slurp_File(d + "/.console");
+    run.err = Slurp_File(d + "/.errors");
+    if (DIR* dd = opendir(d.c_str())) {
+        while (dirent* e = readdir(dd)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == ".." || name == ".answers" || name == ".console" ||
+                name == ".errors")
+                continue;
+            run.files[name] = Slurp_File(d + "/" + name);
+        }
+        closedir(dd);
+    }
+    Remove_Tree(d);
+    return run;
+}
+
+// ---------------------------------------------------------------- checks
+
+inline bool Is_Word_Char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+// A nan or inf printed as a number ("nan", "-nan", "inf", "-inf", any case),
+// not as part of a word. The console's echo of a refused token
+// (ERROR: "<token>" is not a number) is no result and is left out. Returns
+// the line that holds it, its digits replaced by '#' so that one fault gives
+// one family; "" when there is none.
+inline std::string Nan_Or_Inf_Line(const std::string& text) {
+    std::string t = text;
+    for (std::size_t p = t.find("ERROR: \""); p != std::string::npos; p = t.find("ERROR: \"", p)) {
+        const std::size_t q = t.find("\" is not a", p + 8);
+        const std::size_t nl = t.find('\n', p);
+        if (q == std::string::npos || (nl != std::string::npos && nl < q)) {
+            p += 8;
+            continue;
+        }
+        t.erase(p, q - p);
+    }
+    std::string lower(t.size(), ' ');
+    for (std::size_t i = 0; i < t.size(); ++i)
+        lower[i] = (t[i] >= 'A' && t[i] <= 'Z') ? static_cast<char>(t[i] - 'A' + 'a') : t[i];
+    for (const char* w : {"nan", "inf"}) {
+        for (std::size_t p = lower.find(w); p != std::string::npos; p = lower.find(w, p + 1)) {
+            const bool before = p > 0 && Is_Word_Char(lower[p - 1]);
+            std::size_t end = p + 3;
+            if (w[0] == 'i' && lower.compare(p, 8, "infinity") == 0) end = p + 8;
+            const bool after = end < lower.size() && Is_Word_Char(lower[end]);
+            if (before || after) continue;
+            const std::size_t b = lower.rfind('\n', p);
+            const std::size_t e = lower.find('\n', p);
+            std::string line = t.substr(b == std::string::npos ? 0 : b + 1,
+                                        (e == std::string::npos ? t.size() : e) -
+                                            (b == std::string::npos ? 0 : b + 1));
+            std::string shape;
+            for (char c : line) {
+                if (c >= '0' && c <= '9') {
+                    if (shape.empty() || shape.back() != '#') shape += '#';
+                } else if (c == '\t') {
+                    shape += ' ';
+                } else if (c != '.' || shape.empty() || shape.back() != '#') {
+                    shape += c;
+                }
+            }
+            if (shape.size() > 60) shape = shape.substr(0, 60);
+            return shape.empty() ? std::string(w) : shape;
+        }
+    }
+    return "";
+}
+inline bool Has_Nan_Or_Inf(const std::string& text) { return !Nan_Or_Inf_Line(text).empty(); }
+
+inline bool Has_Sanitizer_Report(const Run& r) {
+    for (const char* m : {"AddressSanitizer", "LeakSanitizer", "UndefinedBehaviorSanitizer",
+                          "runtime error:", "SUMMARY: "})
+        if (r.err.find(m) != std::string::npos || r.out.find(m) != std::string::npos) return true;
+    return r.status == 86;
+}
+
+// Prompts written on the console: a menu's prompt, or a line that stays
+// open after "= " or ": " for the answer.
+inline long Prompt_Count(const std::string& out) {
+    long n = 0;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        if (end - start >= 2) {
+            const char a = out[end - 2], b = out[end - 1];
+            if ((a == '=' || a == ':' || a == ')') && b == ' ') n++;
+        }
+        start = end + 1;
+    }
+    return n;
+}
+
+inline std::size_t Answer_Bytes(const std::vector<std::string>& answers) {
+    std::size_t n = 0;
+    for (const std::string& t : answers) n += t.size();
+    return n;
+}
+
+// The failure families; "" is a sound run.
+struct Checker {
+    // Whether a result file is whole, given the console of its run.
+    std::function<bool(const Run&, const std::string& name, const std::string& text)> complete;
+    // Families left out on purpose (see the caller's comment), by name.
+    std::function<bool(const Run&, const std::string& family)> skip;
+
+    std::string Family(const Run& r, const std::vector<std::string>& answers) const {
+        std::string f = Raw_Family(r, answers);
+        if (!f.empty() && skip && skip(r, f)) return "";
+        return f;
+    }
+
+    std::string Raw_Family(const Run& r, const std::vector<std::string>& answers) const {
+        if (Has_Sanitizer_Report(r)) return "sanitizer report";
+        if (r.stopped || r.cpu > Cpu_Bound()) return "over the time bound";
+        if (r.signal != 0) return "signal " + std::to_string(r.signal);
+        if (r.status != 0 && r.status != 1 && r.status != 2)
+            return "exit status " + std::to_string(r.status);
+        if (Prompt_Count(r.out) > static_cast<long>(Answer_Bytes(answers)) + 20)
+            return "prompt repeated without reading";
+        const std::string console = Nan_Or_Inf_Line(r.out);
+        if (!console.empty()) return "nan or inf on the console: " + console;
+        for (const auto& [name, text] : r.files) {
+            const std::string line = Nan_Or_Inf_Line(text);
+            if (!line.empty()) return "nan or inf in the result file: " + line;
+            if (complete && !complete(r, name, text)) return "result file not complete";
+        }
+        return "";
+    }
+};
+
+// Fewest answers that still fail the same way: removal of ever smaller
+// chunks of the script, within a budget of runs.
+inline std::vector<std::string> Shrink(const std::string& program, const Checker& check,
+                                       std::vector<std::string> answers,
+                                       const std::string& family, int budget, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    auto time_left = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+               seconds;
+    };
+    std::size_t chunk = answers.size() / 2;
+    if (chunk == 0) chunk = 1;
+    while (budget > 0) {
+        bool removed = false;
+        if (!time_left()) break;
+        for (std::size_t at = 0; at < answers.size() && budget > 0 && time_left();) {
+            std::vector<std::string> trial = answers;
+            trial.erase(trial.begin() + static_cast<long>(at),
+                        trial.begin() + static_cast<long>(std::min(at + chunk, trial.size())));
+            --budget;
+            if (check.Family(Run_Program(program, trial), trial) == family) {
+                answers = trial;
+                removed = true;
+            } else {
+                at += chunk;
+            }
+        }
+        if (chunk == 1 && !removed) break;
+        if (!removed || chunk > 1) chunk = std::max<std::size_t>(1, chunk / 2);
+    }
+    // Long hostile tokens shortened where the failure stays.
+    for (std::size_t i = 0; i < answers.size() && budget > 0 && time_left(); ++i) {
+        if (answers[i].size() <= 40) continue;
+        std::vector<std::string> trial = answers;
+        trial[i] = trial[i].substr(0, 40);
+        --budget;
+        if (check.Family(Run_Program(program, trial), trial) == family) answers = trial;
+    }
+    return answers;
+}
+
+// One shard: the runs of indices shard, shard + Shards, ... below `total`.
+// Every failure is counted by family; the first script of each family is
+// shrunk and printed. A summary line gives the figures of the shard.
+inline void Run_Shard(const std::string& program, int shard, long total,
+                      const std::function<std::vector<std::string>(std::uint64_t)>& generate,
+                      const Checker& check) {
+    const std::uint64_t seed = Seed();
+    const bool trace = std::getenv("KESTRANE_FUZZ_TRACE") != nullptr;
+    std::map<std::string, long> count;
+    std::map<std::string, std::vector<std::string>> first;
+    std::map<std::string, std::uint64_t> first_index;
+    long runs = 0, nonzero = 0, eoi = 0, werr = 0;
+    double slowest = 0.0;
+    std::vector<std::string> slowest_script;
+    for (long i = shard; i < total; i += Shards) {
+        const std::uint64_t script_seed = seed * 1000003ULL + static_cast<std::uint64_t>(i);
+        const std::vector<std::string> answers = generate(script_seed);
+        const Run r = Run_Program(program, answers);
+        runs++;
+        if (trace)
+            std::printf("[run] %s %ld status %d signal %d cpu %.3f: %s\n", program.c_str(), i,
+                        r.status, r.signal, r.cpu, Show(answers).c_str());
+        if (r.status == 1) eoi++;
+        if (r.status == 2) werr++;
+        if (r.status != 0) nonzero++;
+        if (r.cpu > slowest) {
+            slowest = r.cpu;
+            slowest_script = answers;
+        }
+        const std::string f = check.Family(r, answers);
+        if (f.empty()) continue;
+        if (count[f]++ == 0) {
+            first[f] = answers;
+            first_index[f] = static_cast<std::uint64_t>(i);
+        }
+    }
+    std::ostringstream summary;
+    summary << program << " shard " << shard << ": runs " << runs << ", exit 1 " << eoi
+            << ", exit 2 " << werr << ", slowest " << slowest << " s CPU";
+    for (const auto& [f, n] : count) summary << ", " << f << " " << n;
+    std::printf("[fuzz] %s\n[fuzz] slowest script: %s\n", summary.str().c_str(),
+                Show(slowest_script).c_str());
+    // At most a few families shrunk per shard, each within a time budget
+    // (a run over the time bound costs its bound at every try).
+    int shrunk_families = 0;
+    for (const auto& [f, answers] : first) {
+        const bool slow = f == "over the time bound";
+        const std::vector<std::string> shrunk =
+            (shrunk_families++ < 6) ? Shrink(program, check, answers, f, 300, slow ? 120.0 : 60.0)
+                                    : answers;
+        ADD_FAILURE() << program << ": " << f << " (" << count[f] << " of " << runs
+                      << " runs)\n  seed " << seed << ", script " << first_index[f]
+                      << "\n  answers: " << Show(answers) << "\n  shrunk:  " << Show(shrunk);
+    }
+}
+
+}  // namespace fuzz

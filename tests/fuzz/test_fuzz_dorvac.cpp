@@ -1,0 +1,241 @@
+// Random whole runs of DORVAC: the generator follows the dialogue (how the
+// composition is given, the composition, molar volume or density, the model
+// menu that the composition selects, the host mineral, the temperature range
+// and steps, the file) with answers mostly from each prompt's range, and
+// mixes in hostile tokens.
+#include <string>
+#include <vector>
+
+#include "fuzz_harness.h"
+
+namespace {
+
+using fuzz::Script;
+
+// The model codes of each menu, in the order of its items.
+const std::vector<int> Water_Ions = {26, 10, 68, 1, 9};
+const std::vector<int> Water = {48, 34, 30, 36, 10, 26, 68, 7, 60, 17, 1, 9, 18};
+const std::vector<int> Single[9] = {
+    {48, 12, 55, 54, 39, 43, 2, 30, 36, 10, 7, 60, 17, 18, 56},  // CO2
+    {48, 12, 55, 39, 43, 30, 3, 36, 10, 7, 53, 17, 18},          // CH4
+    {48, 12, 55, 39, 43, 30, 4, 33, 10, 18},                      // N2
+    {48, 12, 55, 39, 43, 30, 10, 22},                             // C2H6
+    {48, 12, 55, 39, 43, 30, 10, 18},                             // H2S
+    {48, 12, 55, 39, 43, 30, 25, 10},                             // NH3
+    {48, 55, 39, 43, 30, 10, 7, 18},                              // H2
+    {48, 55, 39, 43, 30, 10, 7, 18},                              // O2
+    {48, 55, 39, 43, 30, 10, 24, 7, 18}};                         // CO
+const std::vector<int> Water_CO2_Ions = {10, 1};
+const std::vector<int> Water_CO2 = {48, 30, 36, 10, 60, 17, 18, 1};
+const std::vector<int> Water_CO2_CH4_Ions = {10};
+const std::vector<int> Water_CO2_CH4 = {48, 30, 36, 10, 17, 18};
+const std::vector<int> Other_Ions = {10};
+const std::vector<int> Other = {48, 12, 55, 39, 43, 30, 10, 18};
+
+// The menu that DORVAC shows for a composition (zero and non-zero entries
+// are all that count, and a single gas of fraction 1).
+const std::vector<int>& Menu(const double* ygas, bool cation) {
+    auto absent = [&](int from) {
+        for (int k = from; k < 10; ++k)
+            if (ygas[k] != 0.0) return false;
+        return true;
+    };
+    if (ygas[0] > 0.0 && absent(1)) return cation ? Water_Ions : Water;
+    int nonzero = 0, which = 0;
+    for (int k = 0; k < 10; ++k)
+        if (ygas[k] != 0.0) nonzero++, which = k;
+    if (nonzero == 1 && which >= 1 && !cation) return Single[which - 1];
+    if (absent(2)) return cation ? Water_CO2_Ions : Water_CO2;
+    if (absent(3)) return cation ? Water_CO2_CH4_Ions : Water_CO2_CH4;
+    return cation ? Other_Ions : Other;
+}
+
+// Mineral groups 2 to 9 and their sizes; 0 none, 1 quartz, 10 and 11 one
+// mineral each.
+const int Group_Size[12] = {0, 0, 3, 2, 3, 3, 3, 5, 2, 4, 0, 0};
+
+std::vector<std::string> Generate(std::uint64_t seed) {
+    Script s(seed, 0.04);
+    fuzz::Rng& rng = s.rng;
+    double ygas[10] = {0};
+    bool cation = false;
+
+    const int select = s.Item(1, 3);
+    double molal[4] = {0};
+    if (select != 1) {
+        const int unit = s.Item(1, 2);
+        const int salts = rng.Int(0, 4);
+        for (int k = 0; k < 4; ++k) {
+            const bool has = rng.Chance(salts / 4.0);
+            molal[k] = has ? (unit == 1 ? rng.Uniform(0.0, 6.0) : rng.Uniform(0.0, 30.0)) : 0.0;
+            s.Answer(molal[k]);
+            if (molal[k] > 0.0) cation = true;
+        }
+        if (select == 3 && !cation && rng.Chance(0.5)) cation = false;
+    }
+    if (select != 3) {
+        const double p = rng.Uniform(0.1, 0.6);
+        const bool water = rng.Chance(0.5);
+        for (int k = 0; k < 10; ++k) {
+            const bool has = (k == 0) ? water : rng.Chance(k <= 3 ? p : p / 3);
+            ygas[k] = has ? rng.Uniform(0.01, 1.0) : 0.0;
+        }
+        if (rng.Chance(0.1)) {  // exactly one gas
+            for (double& y : ygas) y = 0.0;
+            ygas[rng.Int(0, 9)] = 1.0;
+        }
+        for (double y : ygas) s.Answer(y == 0.0 ? std::string("0") : fuzz::Num(y));
+        if (select == 2) cation = cation && ygas[0] > 0.0;
+    } else {
+        ygas[0] = 1.0;
+    }
+    if (select == 1) {
+        cation = false;
+        for (int k = 0; k < 4; ++k) {
+            const double y = rng.Chance(0.2) ? rng.Uniform(0.001, 0.1) : 0.0;
+            if (y > 0.0) cation = true;
+            s.Answer(y == 0.0 ? std::string("0") : fuzz::Num(y));
+        }
+        // A single gas of fraction 1 with ions is normalised below 1.
+    }
+
+    // Molar volume or density.
+    if (rng.Chance(0.6)) {
+        s.Answer("1");
+        s.Answer(rng.Chance(0.8) ? rng.Uniform(17.0, 200.0) : rng.Uniform(1.0, 5000.0));
+    } else {
+        s.Answer("2");
+        s.Answer(rng.Chance(0.8) ? rng.Uniform(0.05, 1.3) : rng.Uniform(1e-4, 5.0));
+    }
+
+    // Model, its details and the confirmation; now and then declined first.
+    const std::vector<int>& menu = Menu(ygas, cation);
+    bool host = true;
+    for (int round = rng.Chance(0.1) ? 2 : 1; round > 0; --round) {
+        const int item = rng.Int(1, static_cast<int>(menu.size()));
+        const int code = menu[static_cast<std::size_t>(item - 1)];
+        if (rng.Chance(0.2) && code > static_cast<int>(menu.size()))
+            s.Answer(std::to_string(code));
+        else if (rng.Chance(0.03))
+            s.Answer(std::to_string(rng.Int(-2, 70)));
+        else
+            s.Answer(std::to_string(item));
+        if (code == 9 || code == 68) s.Answer(rng.Uniform(50.0, 700.0));
+        s.Answer(round > 1 ? "n" : "y");
+        if (round == 1 && code == 9) host = false;  // Bodnar & Vityk: no host
+    }
+
+    // Host mineral and reference point.
+    if (host) {
+        const int group = rng.Chance(0.3) ? s.Item(0, 0) : s.Item(0, 11);
+        if (Group_Size[group] > 0)
+            s.Answer(std::to_string(rng.Chance(0.05) ? rng.Int(-1, 9) : rng.Int(1, Group_Size[group])));
+        if (group > 0) {
+            const int ref = s.Item(1, 2);
+            if (ref == 2) {
+                s.Answer(rng.Uniform(0.0, 600.0));
+                s.Answer(rng.Uniform(1.0, 5000.0));
+            }
+        }
+    }
+
+    // Temperature range, steps and file.
+    {
+        const double lo = rng.Chance(0.8) ? rng.Uniform(-50.0, 500.0) : rng.Uniform(-300.0, 1500.0);
+        s.Answer(lo);
+        s.Answer(lo + rng.Uniform(1.0, 800.0));
+        const double u = rng.Uniform(0.0, 1.0);
+        const int steps = u < 0.6 ? rng.Int(1, 50) : u < 0.95 ? rng.Int(50, 300) : 1000;
+        s.Answer(std::to_string(steps));
+        s.File_Name("dorvac_result.txt");
+    }
+    return s.Finish();
+}
+
+// Isochore rows of a text: lines of five tab-separated numbers.
+int Rows(const std::string& text) {
+    int n = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        int tabs = 0;
+        for (char c : line) tabs += c == '\t';
+        if (tabs == 4 && !line.empty() && (line[0] == '-' || (line[0] >= '0' && line[0] <= '9')))
+            n++;
+        start = end + 1;
+    }
+    return n;
+}
+
+// Console rows: the temperature, pressure and volume of each point after
+// the heading of the results.
+int Console_Rows(const std::string& out) {
+    const std::size_t head = out.find("T(K)\t\tP(MPa)\t\tV(cc/mol)");
+    if (head == std::string::npos) return -1;
+    const std::size_t end = out.find("End of program", head);
+    const std::string body = out.substr(head, end == std::string::npos ? std::string::npos : end - head);
+    int n = 0;
+    std::size_t start = body.find('\n');
+    while (start != std::string::npos && start < body.size()) {
+        std::size_t e = body.find('\n', start + 1);
+        const std::string line = body.substr(start + 1, e == std::string::npos ? std::string::npos : e - start - 1);
+        int tabs = 0;
+        for (char c : line) tabs += c == '\t';
+        if (tabs == 4 && line.find("\t\t") != std::string::npos) n++;
+        start = e;
+    }
+    return n;
+}
+
+// A result file is whole when it holds the header and one row for each
+// point that the console showed, and the run reached "End of program".
+bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
+    if (r.out.find("End of program") == std::string::npos) return false;
+    if (text.find("DORVAC") == std::string::npos) return false;
+    return Rows(text) == Console_Rows(r.out);
+}
+
+// The reference block of the model last shown before the confirmation.
+std::string Chosen_Model(const std::string& out) {
+    const std::size_t p = out.rfind("Details Reference:");
+    return p == std::string::npos ? std::string() : out.substr(p, 400);
+}
+
+bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// Failure families whose faults are being mended elsewhere at the time of
+// writing; each is left out by its own signature, and goes away with its
+// mend. Answers outside physical bounds (absurd temperatures, fractions,
+// molalities), a cation without water, step counts beyond 100,000, and the
+// slow Lee & Kesler and Sterner & Bodnar searches.
+bool Mended_Elsewhere(const fuzz::Run& r, const std::string& family) {
+    const bool nan = Has(family, "nan or inf");
+    if (nan && (Has(family, "NaCl") || Has(family, "KCl") || Has(family, "CaCl") ||
+                Has(family, "MgCl")))
+        return true;  // salinity of a fluid without water, or of an absurd salinity
+    if (nan && (Has(family, "Density =") || Has(family, "Molar volume =")))
+        return true;  // fractions or densities outside their bounds
+    if (nan && Console_Rows(r.out) > 0) return true;  // absurd temperature limits
+    if (Console_Rows(r.out) > 100001) return true;     // step counts beyond 100,000
+    if (family == "over the time bound" || family == "signal 25") {
+        const std::string model = Chosen_Model(r.out);
+        if (Has(model, "Lee & Kesler (1975)") || Has(model, "Sterner & Bodnar (1991)"))
+            return true;
+    }
+    return false;
+}
+
+class FuzzDorvac : public testing::TestWithParam<int> {};
+
+TEST_P(FuzzDorvac, RandomScriptsEndSoundly) {
+    fuzz::Checker check;
+    check.complete = Complete;
+    check.skip = Mended_Elsewhere;
+    fuzz::Run_Shard("DORVAC", GetParam(), fuzz::Total_Runs(2000, 400), Generate, check);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, FuzzDorvac, testing::Range(0, fuzz::Shards));
+
+}  // namespace

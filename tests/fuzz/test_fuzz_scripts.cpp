@@ -1,0 +1,59 @@
+// Answer scripts that random runs once found failing, kept as they are: each
+// must now pass every check of the random runs, and end within 5 s of CPU
+// time in the Release build (several times that under the sanitizers).
+#include <string>
+#include <vector>
+
+#include "fuzz_harness.h"
+
+namespace {
+
+struct Found {
+    const char* program;
+    const char* answers;
+    const char* what;
+};
+
+const Found Scripts[] = {
+    // Holloway & Flowers from a bubble-point search that falls below 74.64 K:
+    // "Vm (cc/mol) nan".
+    {"zozu", "1 8 0.5 0.5 4 10 1 6 -100 n 50 z.txt", "Holloway below 74.64 K"},
+    // The same with Bowers & Helgeson, a gas mixture without H2O.
+    {"zozu",
+     "2 n y y y n y n n n n n n n n 0.41167677533962854 0.28191330570685408 "
+     "0.26109969508088626 0.04531022387263129 4 32.8664 1 7 -88.1413 n z.txt",
+     "Bowers & Helgeson below 74.64 K"},
+    // Duan et al. (1992): a subnormal volume of the liquid-like phase gave a
+    // density of inf.
+    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume"},
+    // Duan et al. (1992) aqueous volume at 12175 MPa, where no root exists:
+    // fifty searches of 3000 steps, 5 s.
+    {"zozu",
+     "1 8 0.26779177741670618 0.73220822258329388 2 17.0818 2 8 n n 71.7611 z.txt",
+     "Duan et al. (1992) aqueous volume without a root"},
+};
+
+std::vector<std::string> Tokens(const std::string& text) {
+    std::vector<std::string> t;
+    std::size_t p = 0;
+    while ((p = text.find_first_not_of(' ', p)) != std::string::npos) {
+        const std::size_t e = text.find(' ', p);
+        t.push_back(text.substr(p, e == std::string::npos ? std::string::npos : e - p));
+        p = e;
+    }
+    return t;
+}
+
+TEST(FoundScripts, PassEveryCheckWithinFiveSeconds) {
+    const double bound = fuzz::Sanitized ? 30.0 : 5.0;
+    fuzz::Checker check;
+    for (const Found& f : Scripts) {
+        const std::vector<std::string> answers = Tokens(f.answers);
+        const fuzz::Run r = fuzz::Run_Program(f.program, answers);
+        EXPECT_EQ(check.Family(r, answers), "") << f.what << "\n  " << f.answers;
+        EXPECT_LT(r.cpu, bound) << f.what << "\n  " << f.answers;
+        EXPECT_TRUE(r.status == 0 || r.status == 2) << f.what << ": status " << r.status;
+    }
+}
+
+}  // namespace
