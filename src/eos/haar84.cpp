@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "eos/powers.h"
 #include "globals/equation.h"
 #include "globals/numdef.h"
 
@@ -18,7 +19,7 @@ const double RBAR = 83.1451;  // cm3 bar/(mol K)
 struct PowerTerm {
     double g, k, l;
 };
-static const PowerTerm kPower[36] = {
+constexpr PowerTerm kPower[36] = {
     {-530.62968529023, 1, 1},   {2274.4901424408, 1, 2},
     {787.79333020687, 1, 4},    {-69.830527374994, 1, 6},
     {17863.832875422, 2, 1},    {-39514.731563338, 2, 2},
@@ -38,6 +39,10 @@ static const PowerTerm kPower[36] = {
     {6883.3257944332, 3, 0},    {21757.245522644, 3, 3},
     {-2662.794482977, 1, 3},    {-70730.418082074, 5, 3},
 };
+
+// The exponents of terms 1 to 36: l of T0/T and k - 1 of 1 - exp(-rho).
+constexpr auto kTempExp = Distinct_Keys<36>([](int i) { return kPower[i].l; });
+constexpr auto kDensExp = Distinct_Keys<36>([](int i) { return kPower[i].k - 1.0; });
 
 // Terms 37 to 40: g d^l exp(-a d^k - b t^2), d = (rho - rhoi)/rhoi and
 // t = (T - Ti)/Ti; rhoi in g/cm3, Ti in K.
@@ -80,9 +85,15 @@ double AResidual(int what, double TK, double Vcm) {
     if (!(rho > 0 && TK > 0)) return 0.0;
     if (what != 1) return 0.0;
     const double e = std::exp(-rho);
+    // each distinct power of T0/TK and of 1 - e once
+    double tl[kTempExp.count], ek[kDensExp.count];
+    Take_Powers(T0 / TK, kTempExp, tl);
+    Take_Powers(1.0 - e, kDensExp, ek);
     double sum = 0.0;
-    for (const PowerTerm& p : kPower)
-        sum += p.g * std::pow(T0 / TK, p.l) * e * std::pow(1.0 - e, p.k - 1.0);
+    for (int i = 0; i < 36; ++i) {
+        const PowerTerm& p = kPower[i];
+        sum += p.g * tl[kTempExp.at[i]] * e * ek[kDensExp.at[i]];
+    }
     for (const LocalTerm& q : kLocal) {
         const double del = (rho - q.rhoi) / q.rhoi;
         const double tau = (TK - q.Ti) / q.Ti;
