@@ -94,13 +94,27 @@ double AResidual(int what, double TK, double Vcm) {
         const PowerTerm& p = kPower[i];
         sum += p.g * tl[kTempExp.at[i]] * e * ek[kDensExp.at[i]];
     }
-    for (const LocalTerm& q : kLocal) {
-        const double del = (rho - q.rhoi) / q.rhoi;
+    // Terms 37 to 39 share rhoi, so del and its powers: each taken once.
+    double del = 0.0;
+    double taken[16], power[16];  // at most four a term
+    int count = 0;
+    auto del_to = [&](double x) {
+        for (int j = 0; j < count; ++j)
+            if (taken[j] == x) return power[j];
+        Take_Powers(del, &x, 1, &power[count]);
+        taken[count] = x;
+        return power[count++];
+    };
+    for (int i = 0; i < 4; ++i) {
+        const LocalTerm& q = kLocal[i];
+        if (i == 0 || q.rhoi != kLocal[i - 1].rhoi) {
+            del = (rho - q.rhoi) / q.rhoi;
+            count = 0;
+        }
         const double tau = (TK - q.Ti) / q.Ti;
-        const double E = std::exp(-q.a * std::pow(del, q.k) - q.b * tau * tau);
-        double part = -q.a * q.k * std::pow(del, q.k - 1.0) *
-                      std::pow(del, q.l) / q.rhoi;
-        if (q.l > 0) part += q.l * std::pow(del, q.l - 1.0) / q.rhoi;
+        const double E = std::exp(-q.a * del_to(q.k) - q.b * tau * tau);
+        double part = -q.a * q.k * del_to(q.k - 1.0) * del_to(q.l) / q.rhoi;
+        if (q.l > 0) part += q.l * del_to(q.l - 1.0) / q.rhoi;
         sum += q.g * E * part;
     }
     return sum * rho * rho;

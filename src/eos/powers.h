@@ -32,10 +32,10 @@ constexpr DistinctKeys<N, Key> Distinct_Keys(KeyOf key) {
     return d;
 }
 
-// out[j] = std::pow(x, exponent[j]) for j = 0 to count - 1. Out of line on
-// purpose: with exponents known at compile time the compiler turns x^2 into
-// x * x and x^-1 into 1 / x, which now and then differ from std::pow in the
-// last bit.
+// out[j] = std::pow(x, exponent[j]) for j = 0 to count - 1, bit for bit.
+// Out of line on purpose: with exponents known at compile time the compiler
+// turns x^2 into x * x and x^-1 into 1 / x, which now and then differ from
+// std::pow in the last bit.
 void Take_Powers(double x, const double* exponent, int count, double* out);
 
 template <int N>
