@@ -56,6 +56,11 @@ static const LocalTerm kLocal[4] = {
     {-93.0, 4, 0, 1.55, 270.0, 1050, 25},
 };
 
+// exp(x), with the +0 that exp gives below ln(2^-1075) = -745.13 returned
+// without the call: the bell terms 37 to 39 underflow away from 640 K, and
+// exp's underflow path is slow.
+double Exp_Of(double x) { return (x < -746.0) ? 0.0 : std::exp(x); }
+
 double Density_Of(double Vcm) { return (Vcm > 0) ? H2O.Mole_Weight / Vcm : 0.0; }
 
 // Base part; what 1 gives the pressure in MPa, any other selector 0.
@@ -112,7 +117,7 @@ double AResidual(int what, double TK, double Vcm) {
             count = 0;
         }
         const double tau = (TK - q.Ti) / q.Ti;
-        const double E = std::exp(-q.a * del_to(q.k) - q.b * tau * tau);
+        const double E = Exp_Of(-q.a * del_to(q.k) - q.b * tau * tau);
         double part = -q.a * q.k * del_to(q.k - 1.0) * del_to(q.l) / q.rhoi;
         if (q.l > 0) part += q.l * del_to(q.l - 1.0) / q.rhoi;
         sum += q.g * E * part;
