@@ -87,4 +87,14 @@ TEST_F(ReadmeExample, YesLeavesEsForTheNextQuestion) {
     EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt"));
 }
 
+// In zozu's component list "yes" answers three y/n questions: H2O y, CO2 e
+// and CH4 s (both no); the fourth prompt meets the end of the input.
+TEST_F(ReadmeExample, YesAnswersThreeComponentsInZozu) {
+    EXPECT_TRUE(Has(readme_, "`yes` switches the first\ncomponent on and answers the next two"));
+    const Program_Run r = Run("zozu", "2\nyes");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(Has(r.out, "\n\tH2O\t\ty/n: \tCO2\t\ty/n: \tCH4\t\ty/n: \tN2\t\ty/n: "));
+    EXPECT_FALSE(Has(r.out, "\tC2H6"));
+}
+
 }  // namespace
