@@ -89,7 +89,7 @@ double Residual_Delta_Friend(double tau, double delta) {
     return phiD;
 }
 
-// what: the selector of Helmholtz_Select.
+// what: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double AResidual_Friend(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
     if (what == 3) return Residual_Delta_Friend(tau, delta);

@@ -105,7 +105,7 @@ double Residual_Delta_Jacobsen(double tau, double delta) {
     return phiD;
 }
 
-// der: the selector of Helmholtz_Select.
+// der: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double Real_Jacobsen(int der, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
     if (der == 3) return Residual_Delta_Jacobsen(tau, delta);

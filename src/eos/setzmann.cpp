@@ -108,7 +108,7 @@ double Residual_Delta_Setzmann(double tau, double delta) {
     return Add_Gaussian_Delta(phiD, kGauss, 4, gd, gt, tau, delta);
 }
 
-// what: the selector of Helmholtz_Select.
+// what: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double AResidual_Setzmann(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
     if (what == 3) return Residual_Delta_Setzmann(tau, delta);
