@@ -275,7 +275,8 @@ TEST_F(DorvacRun, EndOfInputEndsTheRun) {
 }
 
 // A result file that cannot be created: one line on the console, and the
-// isochore and the end messages follow.
+// isochore and the end messages follow, without the line that names the file
+// as available.
 TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
     const Outcome r = Dorvac(
         "1\n0 0 0 1 0 0 0 0 0 0\n0 0 0 0\n1 100\n36 y\n0\n"
@@ -290,8 +291,8 @@ TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
     EXPECT_FALSE(said.empty());
     EXPECT_LE(Count(said, "\n"), 1u) << said;
     EXPECT_TRUE(Ends_With(r.out, "\n373.15\t\t31.0256\t\t100\n473.15\t\t39.3401\t\t100\n" +
-                                     Sep + "\nEnd of program\n\nYour results are now "
-                                           "available in file : no_dir/n2.txt"));
+                                     Sep + "\nEnd of program"));
+    EXPECT_FALSE(Has(r.out, "Your results are now available"));
     EXPECT_FALSE(fs::exists(r.dir / "no_dir"));
 }
 
@@ -315,8 +316,8 @@ TEST_F(DorvacRun, FileNameIsReplacedAndLimitedTo24Characters) {
     EXPECT_EQ(Count(r.out, "Write results in file (drive+filename): "), 2u);
 }
 
-// A cation without water gives its salt 100 mass% and an infinite molality;
-// the run still reaches its end.
+// A cation without water: there is no solution, so the file has no mass% or
+// molality (not 100 mass% and an infinite molality); the run reaches its end.
 TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
     const Outcome r = Dorvac(
         "1\n0 0.9 0 0 0 0 0 0 0 0\n0.05 0 0 0\n1 50\n"
@@ -326,7 +327,10 @@ TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
                            "any gas-mixture + NaCl"));
     const std::string file = r.File("co2nacl.txt");
     EXPECT_TRUE(Has(file, "\nEquation of state : Redlich & Kwong (1949)"));
-    EXPECT_TRUE(Has(file, "\nNaCl\t100.000000\t"));
+    EXPECT_TRUE(Has(file, "\nx(CO2) = 0.900000\nx(Na+) = 0.050000\nx(Cl-) = 0.050000"
+                          "\n\nMolar Volume = 50.000000 cc/mol"));
+    EXPECT_FALSE(Has(file, "Salinity"));
+    EXPECT_FALSE(Has(file, "inf"));
     EXPECT_EQ(Rows(file).size(), 2u);
     EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt"));
 }
