@@ -186,6 +186,23 @@ void Salinity_From_Ions() {
     }
 }
 
+// The molar volume or the density, asked until it is greater than 0 and the
+// other one, Mmean divided by it, is a positive finite number (a value so
+// small that the other overflows is refused as well).
+double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* overflow,
+                      double Mmean, double* other) {
+    for (;;) {
+        const double x = Ask_Number(prompt);
+        if (x <= 0.0) {
+            std::cout << "\n\tERROR: " << not_positive << "\n";
+            continue;
+        }
+        *other = Mmean / x;
+        if (*other > 0.0 && std::isfinite(*other)) return x;
+        std::cout << "\n\tERROR: " << overflow << "\n";
+    }
+}
+
 }  // namespace
 
 void Stage_Composition() {
@@ -214,30 +231,13 @@ void Stage_Density() {
     Mmean += yion[0] * Sodium.Atomic_Weight + yion[1] * Potasium.Atomic_Weight +
              yion[2] * Calcium.Atomic_Weight + yion[3] * Magnesium.Atomic_Weight +
              yion[4] * Chlorine.Atomic_Weight;
-    // A value so small that the other one overflows is refused as well.
     if (choice == 1) {
-        for (;;) {
-            Vcm = Ask_Number("\n\tMolar Volume (cc/mol) = ");
-            if (Vcm <= 0.0) {
-                std::cout << "\n\tERROR: molar volume must be larger than 0\n";
-                continue;
-            }
-            Dens = Mmean / Vcm;
-            if (Dens > 0.0 && std::isfinite(Dens)) break;
-            std::cout << "\n\tERROR: this molar volume gives no finite density\n";
-        }
+        Vcm = Ask_Bulk_Value("\n\tMolar Volume (cc/mol) = ", "molar volume must be larger than 0",
+                             "this molar volume gives no finite density", Mmean, &Dens);
         std::cout << "\n\tDensity = " << Dens << " g/cc";
     } else {
-        for (;;) {
-            Dens = Ask_Number("\n\tDensity (g/cc) = ");
-            if (Dens <= 0.0) {
-                std::cout << "\n\tERROR: density must be larger than 0\n";
-                continue;
-            }
-            Vcm = Mmean / Dens;
-            if (Vcm > 0.0 && std::isfinite(Vcm)) break;
-            std::cout << "\n\tERROR: this density gives no finite molar volume\n";
-        }
+        Dens = Ask_Bulk_Value("\n\tDensity (g/cc) = ", "density must be larger than 0",
+                              "this density gives no finite molar volume", Mmean, &Vcm);
         std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
     }
 }
