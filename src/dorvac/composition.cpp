@@ -172,7 +172,8 @@ void Normalise() {
 
 // Each cation as one formula unit of its chloride with the water of the
 // fluid. Without water there is no solution, hence no mass% or molality: the
-// salt keeps its start values and the file no salinity table.
+// salt keeps its start values and the file no salinity table. So with a
+// trace of water too small to give a finite molality.
 void Salinity_From_Ions() {
     if (!(ygas[0] > 0.0)) return;
     for (int k = 0; k < 4; ++k) {
@@ -180,9 +181,13 @@ void Salinity_From_Ions() {
         Salt& s = *Salts[k];
         const double M = s.Mole_Weight;
         const double y = yion[k];
-        s.Weight = 100.0 * y * M / (ygas[0] * H2O.Mole_Weight + y * M);
-        s.Molality = 1000.0 * s.Weight / ((100.0 - s.Weight) * M);
-        molal[k] = s.Molality;
+        const double W = 100.0 * y * M / (ygas[0] * H2O.Mole_Weight + y * M);
+        // So little water that the mass% rounds to 100: no finite molality.
+        if (!(W < 100.0)) continue;
+        const double m = 1000.0 * W / ((100.0 - W) * M);
+        s.Weight = W;
+        s.Molality = m;
+        molal[k] = m;
     }
 }
 

@@ -257,11 +257,16 @@ TEST_F(Composition, NegativeOrOverflowingSalinityIsAskedAgain) {
 // A cation without water: no solution, hence no mass% and no molality (not
 // 100 mass% and an infinite molality); the salt keeps its start values.
 TEST_F(Composition, CationWithoutWaterGetsNoSalinity) {
-    Run(dorvac::Stage_Composition, "1 0 0.9 0 0 0 0 0 0 0 0  0.05 0 0 0\n");
-    EXPECT_EQ(NaCl.Weight, 0.0);
-    EXPECT_EQ(NaCl.Molality, 0.0);
-    EXPECT_EQ(dorvac::molal[0], 0.0);
-    EXPECT_GT(dorvac::yion[0], 0.0);
+    // No water, and a trace so small that the mass% rounds to 100.
+    for (const char* water : {"0", "1e-300"}) {
+        SetUp();
+        Run(dorvac::Stage_Composition,
+            std::string("1 ") + water + " 0.9 0 0 0 0 0 0 0 0  0.05 0 0 0\n");
+        EXPECT_EQ(NaCl.Weight, 0.0) << water;
+        EXPECT_EQ(NaCl.Molality, 0.0) << water;
+        EXPECT_EQ(dorvac::molal[0], 0.0) << water;
+        EXPECT_GT(dorvac::yion[0], 0.0) << water;
+    }
 }
 
 // Out-of-range answers print the error line and the menu again; a token that
