@@ -246,8 +246,11 @@ void Model_Menu(const char* const* items, const int* codes, int n) {
             return;
         }
         if (Model_Served(EoS)) return;
-        std::cout << "\n\tERROR: " << EoS << " is no model; choose a number between 1 and " << n
-                  << "\n";
+        std::cout << "\n\tERROR: " << EoS << " is no model; choose ";
+        if (n == 1)
+            std::cout << "1\n";
+        else
+            std::cout << "a number between 1 and " << n << "\n";
     }
 }
 

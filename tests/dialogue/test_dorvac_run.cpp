@@ -396,10 +396,10 @@ TEST_F(DorvacRun, NumberThatNamesNoModelIsAskedAgain) {
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string menu = "\n\t(1) Trevalan (1999) : any gas-mixture + NaCl"
                              "\n\n\t\t\t\t\t\t\tchoose number : ";
-    EXPECT_TRUE(Has(r.out, menu + "\n\tERROR: 5 is no model; choose a number between 1 and 1\n" +
-                               menu + "\n\tERROR: 0 is no model; choose a number between 1 and 1\n" +
-                               menu + "\n\tERROR: -2 is no model; choose a number between 1 and 1\n" +
-                               menu + "\n\tERROR: 16 is no model; choose a number between 1 and 1\n" +
+    EXPECT_TRUE(Has(r.out, menu + "\n\tERROR: 5 is no model; choose 1\n" +
+                               menu + "\n\tERROR: 0 is no model; choose 1\n" +
+                               menu + "\n\tERROR: -2 is no model; choose 1\n" +
+                               menu + "\n\tERROR: 16 is no model; choose 1\n" +
                                menu + "\nDetails Reference:\n"
                                       "\n\tBowers & Helgeson (1983), Geochim.Cosmochim.Acta"));
     const std::string file = r.File("other.txt");

@@ -79,7 +79,7 @@ TEST_F(DorvacOtherMenu, NumbersThatNameNoModelAreRefused) {
     } rows[] = {
         {0.0, "0 -3 69 16 1", "\n\tERROR: 0 is no model; choose a number between 1 and 8\n", 4,
          48},
-        {0.01, "8 0 1", "\n\tERROR: 8 is no model; choose a number between 1 and 1\n", 2, 10},
+        {0.01, "8 0 1", "\n\tERROR: 8 is no model; choose 1\n", 2, 10},
     };
     for (const auto& r : rows) {
         dorvac::yion[0] = r.cation;
@@ -90,7 +90,7 @@ TEST_F(DorvacOtherMenu, NumbersThatNameNoModelAreRefused) {
                               menu + r.error),
                   0)
             << r.answers;
-        EXPECT_EQ(Count(out, "is no model; choose a number between 1 and "), r.refused)
+        EXPECT_EQ(Count(out, " is no model; choose "), r.refused)
             << r.answers;
         EXPECT_EQ(Count(out, menu), r.refused + 1) << r.answers;
     }

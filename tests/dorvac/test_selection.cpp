@@ -288,9 +288,10 @@ TEST_F(Selection, ItemNumbersMapToModelCodes) {
             const std::string out =
                 Run(dorvac::Stage_Model_Menu, std::to_string(other) + " 1");
             EXPECT_EQ(dorvac::EoS, m.codes[0]) << "menu " << m.number << " answer " << other;
+            const std::string choose =
+                n == 1 ? "1" : "a number between 1 and " + std::to_string(n);
             EXPECT_EQ(out, Listing(m) + "\n\tERROR: " + std::to_string(other) +
-                               " is no model; choose a number between 1 and " +
-                               std::to_string(n) + "\n" + Listing(m))
+                               " is no model; choose " + choose + "\n" + Listing(m))
                 << "menu " << m.number << " answer " << other;
         }
     }
