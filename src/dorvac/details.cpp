@@ -176,8 +176,8 @@ const char* const Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = "
 // from water, Na+, K+ and Ca++ normalised over these four, each cation
 // counted as one formula unit of its chloride.
 void Homogenisation_Zhang() {
-    // Where the density polynomial is not positive (above about 500 degC for
-    // water) the model has no volume, and an isochore from it none either.
+    // Where the density polynomial is not positive (from about 485 degC for
+    // pure water) the model has no volume, and an isochore from it none either.
     for (;;) {
         Th = Ask_Temperature(Th_Prompt);
         Vh = Volume_Zhang(molal, Th);
