@@ -248,8 +248,12 @@ TEST_F(Composition, NegativeOrOverflowingSalinityIsAskedAgain) {
         SetUp();
         const std::string out = Run(dorvac::Stage_Composition, c.answers);
         EXPECT_EQ(Count(out, c.error), 1) << c.answers;
-        if (c.weight > 0.0) EXPECT_EQ(NaCl.Weight, c.weight) << c.answers;
-        if (c.molality > 0.0) EXPECT_EQ(NaCl.Molality, c.molality) << c.answers;
+        if (c.weight > 0.0) {
+            EXPECT_EQ(NaCl.Weight, c.weight) << c.answers;
+        }
+        if (c.molality > 0.0) {
+            EXPECT_EQ(NaCl.Molality, c.molality) << c.answers;
+        }
         for (double y : dorvac::yion) EXPECT_TRUE(std::isfinite(y)) << c.answers;
     }
 }
