@@ -9,6 +9,7 @@
 //   KESTRANE_FUZZ_SEED  seed of the scripts [fixed]
 //   KESTRANE_FUZZ_TRACE when set, one line per run: index, status, CPU time
 //                       and the answers
+//   KESTRANE_FUZZ_ALL   when set, no failure family is left out
 // e.g. KESTRANE_FUZZ_RUNS=100000 KESTRANE_FUZZ_SEED=7 ctest -R fuzz -j14
 #pragma once
 
@@ -435,7 +436,8 @@ struct Checker {
 
     std::string Family(const Run& r, const std::vector<std::string>& answers) const {
         std::string f = Raw_Family(r, answers);
-        if (!f.empty() && skip && skip(r, f)) return "";
+        static const bool all = std::getenv("KESTRANE_FUZZ_ALL") != nullptr;
+        if (!f.empty() && skip && !all && skip(r, f)) return "";
         return f;
     }
 
