@@ -10,6 +10,8 @@
 //   KESTRANE_FUZZ_TRACE when set, one line per run: index, status, CPU time
 //                       and the answers
 //   KESTRANE_FUZZ_ALL   when set, no failure family is left out
+//   KESTRANE_FUZZ_SLICE i/n: this process runs slice i (0 .. n-1) of each
+//                       shard, so that n processes per shard share it
 // e.g. KESTRANE_FUZZ_RUNS=100000 KESTRANE_FUZZ_SEED=7 ctest -R fuzz -j14
 #pragma once
 
@@ -512,10 +514,15 @@ inline void Run_Shard(const std::string& program, int shard, long total,
     std::map<std::string, long> count;
     std::map<std::string, std::vector<std::string>> first;
     std::map<std::string, std::uint64_t> first_index;
-    long runs = 0, nonzero = 0, eoi = 0, werr = 0;
+    long runs = 0, eoi = 0, werr = 0;
     double slowest = 0.0;
     std::vector<std::string> slowest_script;
-    for (long i = shard; i < total; i += Shards) {
+    long slice = 0, slices = 1;
+    if (const char* v = std::getenv("KESTRANE_FUZZ_SLICE"))
+        if (std::sscanf(v, "%ld/%ld", &slice, &slices) != 2 || slices < 1 || slice < 0 ||
+            slice >= slices)
+            slice = 0, slices = 1;
+    for (long i = shard + Shards * slice; i < total; i += Shards * slices) {
         const std::uint64_t script_seed = seed * 1000003ULL + static_cast<std::uint64_t>(i);
         const std::vector<std::string> answers = generate(script_seed);
         const Run r = Run_Program(program, answers);
@@ -525,7 +532,6 @@ inline void Run_Shard(const std::string& program, int shard, long total,
                         r.status, r.signal, r.cpu, Show(answers).c_str());
         if (r.status == 1) eoi++;
         if (r.status == 2) werr++;
-        if (r.status != 0) nonzero++;
         if (r.cpu > slowest) {
             slowest = r.cpu;
             slowest_script = answers;
@@ -538,7 +544,7 @@ inline void Run_Shard(const std::string& program, int shard, long total,
         }
     }
     std::ostringstream summary;
-    summary << program << " shard " << shard << ": runs " << runs << ", exit 1 " << eoi
+    summary << program << " shard " << shard << " slice " << slice << "/" << slices << ": runs " << runs << ", exit 1 " << eoi
             << ", exit 2 " << werr << ", slowest " << slowest << " s CPU";
     for (const auto& [f, n] : count) summary << ", " << f << " " << n;
     std::printf("[fuzz] %s\n[fuzz] slowest script: %s\n", summary.str().c_str(),
