@@ -1,5 +1,6 @@
 // Timings of the Lee & Kesler pressure search, whose every trial pressure runs
-// two volume searches, and of the Duan et al. equations.
+// two volume searches, of its volume and fugacity functions, and of the Duan
+// et al. equations.
 #include <benchmark/benchmark.h>
 
 #include "eos/duan92.h"
@@ -20,15 +21,25 @@ void BM_Pressure_Lee_Typical(benchmark::State& state) {
 BENCHMARK(BM_Pressure_Lee_Typical)->Unit(benchmark::kMillisecond);
 
 // Water at 300 K and 150 cm3/mol, inside the liquid-vapour loop: the
-// Redlich & Kwong start pressure is negative and all ten searches run to
-// their step limit. One call takes minutes.
+// Redlich & Kwong start pressure is negative and the pressure search wanders
+// among the branches of the isotherm until it gives up.
 void BM_Pressure_Lee_Failing(benchmark::State& state) {
     double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     const double T = 300.0, V = 150.0;
     const double first = Pressure_Redlich(x, T, V);
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
 }
-BENCHMARK(BM_Pressure_Lee_Failing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Pressure_Lee_Failing)->Unit(benchmark::kMillisecond);
+
+// Water at 300 K and 100 cm3/mol: the search ends on a vanishing pressure
+// that is no root.
+void BM_Pressure_Lee_Spurious(benchmark::State& state) {
+    double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 300.0, V = 100.0;
+    const double first = Pressure_Redlich(x, T, V);
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
+}
+BENCHMARK(BM_Pressure_Lee_Spurious)->Unit(benchmark::kMillisecond);
 
 // A failed Redlich & Kwong start (0) at an ordinary CO2 state.
 void BM_Pressure_Lee_NoStart(benchmark::State& state) {
@@ -36,7 +47,23 @@ void BM_Pressure_Lee_NoStart(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Pressure_Lee(0.0, x, 400.0, 100.0));
 }
-BENCHMARK(BM_Pressure_Lee_NoStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pressure_Lee_NoStart)->Unit(benchmark::kMillisecond);
+
+// The model calls of a DORVAC isochore with code 39 and no host mineral:
+// pure water at 150 cm3/mol from 300 to 373.15 K in 100 steps, all inside
+// the liquid-vapour region.
+void BM_Isochore_Lee_Water150(benchmark::State& state) {
+    double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double Tlow = 300.0, Tup = 373.15, V = 150.0;
+    const int steps = 100;
+    for (auto _ : state) {
+        for (int i = 0; i <= steps; i++) {
+            const double T = ((Tup - Tlow) * i) / steps + Tlow;
+            benchmark::DoNotOptimize(Pressure_Lee(Pressure_Redlich(x, T, V), x, T, V));
+        }
+    }
+}
+BENCHMARK(BM_Isochore_Lee_Water150)->Unit(benchmark::kMillisecond);
 
 void BM_Volume_Lee_Typical(benchmark::State& state) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -45,6 +72,24 @@ void BM_Volume_Lee_Typical(benchmark::State& state) {
         benchmark::DoNotOptimize(Volume_Lee(first, x, 400.0, 10.0));
 }
 BENCHMARK(BM_Volume_Lee_Typical)->Unit(benchmark::kMicrosecond);
+
+// CO2 at 400 K and 3.85 MPa, where the volume search circles its root
+// within a few ulps instead of meeting its step bound.
+void BM_Volume_Lee_Circling(benchmark::State& state) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double first = Volume_Redlich(2, x, 400.0, 3.85);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Volume_Lee(first, x, 400.0, 3.85));
+}
+BENCHMARK(BM_Volume_Lee_Circling)->Unit(benchmark::kMicrosecond);
+
+// Fugacity coefficients of a four-gas vapour at 500 K and 20 MPa.
+void BM_Fugacity_Lee(benchmark::State& state) {
+    double x[10] = {0.2, 0.4, 0.3, 0.1, 0, 0, 0, 0, 0, 0};
+    const double V = Volume_Lee(Volume_Redlich(2, x, 500.0, 20.0), x, 500.0, 20.0);
+    for (auto _ : state) Fugacity_Lee(1, x, 500.0, 20.0, V);
+}
+BENCHMARK(BM_Fugacity_Lee)->Unit(benchmark::kMicrosecond);
 
 // All four gases packed: 4^6 six-index terms per evaluation.
 void BM_Pressure_Duan92_FourGases(benchmark::State& state) {

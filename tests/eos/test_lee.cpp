@@ -142,14 +142,15 @@ TEST(LeeKesler, FugacityOfAnInvalidStateIsNeutral) {
 }
 
 TEST(LeeKesler, FugacityWithoutSimpleFluidVolumeIsNeutral) {
-    // Liquid water at 300 K and 5 MPa: the simple-fluid search from the
-    // Redlich & Kwong liquid root finds no volume.
+    // Water at 520 K and 10 MPa is a liquid: the simple-fluid search upwards
+    // from the Redlich & Kwong vapour-like root (206 cm3/mol) finds no
+    // volume.
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(Volume_Lee(Volume_Redlich(0, h2o, 300.0, 5.0), h2o, 300.0, 5.0),
+    ASSERT_EQ(Volume_Lee(Volume_Redlich(2, h2o, 520.0, 10.0), h2o, 520.0, 10.0),
               0.0);
-    Preset(2);
-    Fugacity_Lee(2, h2o, 300.0, 5.0, 20.3);
-    Expect_Invalid(2);
+    Preset(1);
+    Fugacity_Lee(1, h2o, 520.0, 10.0, 200.0);
+    Expect_Invalid(1);
 }
 
 TEST(LeeKesler, FugacityWithoutReferenceFluidVolumeIsNeutral) {
