@@ -3,6 +3,8 @@
 // again; the end of the input ends the program, since no answer can follow.
 #include "globals/console.h"
 
+#include "globals/resultfile.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -16,11 +18,11 @@ std::FILE* result_file = nullptr;
 
 [[noreturn]] void Input_Ended() {
     std::cout << std::flush;
-    std::cerr << "\nThe input ended before the dialogue was complete.\n";
-    if (result_file != nullptr) {
-        std::fclose(result_file);
-        result_file = nullptr;
-    }
+    std::cerr << "The input ended before the dialogue was complete.\n";
+    // An unfinished result is no result: it is removed, and a file that held
+    // the name before stays as it was.
+    Result_Discard(result_file);
+    result_file = nullptr;
     std::exit(1);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "globals/console.h"
+#include "globals/resultfile.h"
 
 namespace {
 
@@ -110,8 +111,10 @@ TEST_F(ConsoleDeathTest, EndOfInputEndsTheProgram) {
     int n;
     std::string s;
     Script("");
+    // One line on standard error, nothing before it.
     EXPECT_EXIT(Read_Number(&x), ::testing::ExitedWithCode(1),
-                "input ended before the dialogue was complete");
+                ::testing::Eq(std::string(
+                    "The input ended before the dialogue was complete.\n")));
     Script("   \n\t ");
     EXPECT_EXIT(Read_Integer(&n), ::testing::ExitedWithCode(1), "input ended");
     Script(" ");
@@ -140,6 +143,30 @@ TEST_F(ConsoleDeathTest, EndOfInputClosesTheResultFile) {
     std::string line;
     ASSERT_TRUE(std::getline(written, line));
     EXPECT_EQ(line, "header line");
+}
+
+TEST_F(ConsoleDeathTest, EndOfInputRemovesAnUnfinishedResult) {
+    const std::string path = ::testing::TempDir() + "console_unfinished.txt";
+    {
+        std::ofstream earlier(path);
+        earlier << "earlier result\n";
+    }
+    Script("");
+    EXPECT_EXIT(
+        {
+            std::FILE* f = Result_Open(path.c_str());
+            std::fprintf(f, "half a report");
+            Console_Result_File(f);
+            double x;
+            Read_Number(&x);
+        },
+        ::testing::ExitedWithCode(1), "input ended");
+    std::ifstream kept(path);
+    std::string line;
+    ASSERT_TRUE(std::getline(kept, line));
+    EXPECT_EQ(line, "earlier result");
+    EXPECT_FALSE(std::ifstream(path + ".tmp").good());
+    std::remove(path.c_str());
 }
 
 }  // namespace
