@@ -20,26 +20,18 @@ void BM_Pressure_Lee_Typical(benchmark::State& state) {
 }
 BENCHMARK(BM_Pressure_Lee_Typical)->Unit(benchmark::kMillisecond);
 
-// Water at 300 K and 150 cm3/mol, inside the liquid-vapour loop: the
-// Redlich & Kwong start pressure is negative and the pressure search wanders
-// among the branches of the isotherm until it gives up.
+// Water at 300 K inside the liquid-vapour loop, Arg the molar volume in
+// cm3/mol. At 150 the Redlich & Kwong start pressure is negative and the
+// pressure search wanders among the branches of the isotherm until it gives
+// up (136 s before its volume searches were bounded); at 100 it used to end
+// on 9.9e-324 MPa, which is no root.
 void BM_Pressure_Lee_Failing(benchmark::State& state) {
     double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 300.0, V = 150.0;
+    const double T = 300.0, V = static_cast<double>(state.range(0));
     const double first = Pressure_Redlich(x, T, V);
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
 }
-BENCHMARK(BM_Pressure_Lee_Failing)->Unit(benchmark::kMillisecond);
-
-// Water at 300 K and 100 cm3/mol: the search ends on a vanishing pressure
-// that is no root.
-void BM_Pressure_Lee_Spurious(benchmark::State& state) {
-    double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 300.0, V = 100.0;
-    const double first = Pressure_Redlich(x, T, V);
-    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
-}
-BENCHMARK(BM_Pressure_Lee_Spurious)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pressure_Lee_Failing)->Arg(150)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A failed Redlich & Kwong start (0) at an ordinary CO2 state.
 void BM_Pressure_Lee_NoStart(benchmark::State& state) {
@@ -65,23 +57,16 @@ void BM_Isochore_Lee_Water150(benchmark::State& state) {
 }
 BENCHMARK(BM_Isochore_Lee_Water150)->Unit(benchmark::kMillisecond);
 
-void BM_Volume_Lee_Typical(benchmark::State& state) {
+// CO2 at 400 K, Arg the pressure in kPa: 10 MPa is typical; at 3.85 MPa the
+// volume search circles its root within a few ulps instead of meeting its
+// step bound (it used to give 0 after 3000 steps from each of 10 brackets).
+void BM_Volume_Lee(benchmark::State& state) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double first = Volume_Redlich(2, x, 400.0, 10.0);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Volume_Lee(first, x, 400.0, 10.0));
+    const double T = 400.0, P = 1e-3 * static_cast<double>(state.range(0));
+    const double first = Volume_Redlich(2, x, T, P);
+    for (auto _ : state) benchmark::DoNotOptimize(Volume_Lee(first, x, T, P));
 }
-BENCHMARK(BM_Volume_Lee_Typical)->Unit(benchmark::kMicrosecond);
-
-// CO2 at 400 K and 3.85 MPa, where the volume search circles its root
-// within a few ulps instead of meeting its step bound.
-void BM_Volume_Lee_Circling(benchmark::State& state) {
-    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double first = Volume_Redlich(2, x, 400.0, 3.85);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Volume_Lee(first, x, 400.0, 3.85));
-}
-BENCHMARK(BM_Volume_Lee_Circling)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Volume_Lee)->Arg(10000)->Arg(3850)->Unit(benchmark::kMicrosecond);
 
 // Fugacity coefficients of a four-gas vapour at 500 K and 20 MPa.
 void BM_Fugacity_Lee(benchmark::State& state) {
