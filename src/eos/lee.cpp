@@ -1,9 +1,10 @@
 // Lee & Kesler (1975): modified Benedict-Webb-Rubin equations of a simple
 // fluid (acentric factor 0) and of a reference fluid (n-octane, 0.3978), with
 // pseudo-critical constants of the mixture from the Lee-Kesler mixing rules.
-// Volumes and pressures are found by the secant root finder; the volume of
-// the mixture and its ln(phi) are interpolated linearly in the mean acentric
-// factor. R = 8.31451 MPa cm3/(mol K).
+// Volumes and pressures are found by the secant iteration of RootSectant,
+// repeated here with early ends where RootSectant could only fail (see
+// Secant); the volume of the mixture and its ln(phi) are interpolated
+// linearly in the mean acentric factor. R = 8.31451 MPa cm3/(mol K).
 #include "eos/lee.h"
 
 #include <climits>
