@@ -294,7 +294,9 @@ bool no_residual = false;
 // residual: not a number, which ends the search.
 double FP(double PMPa, double TK, double Vcm) {
     const double V = Mixture_Volume(Vcm, TK, PMPa);
-    if (V > 0) return V - Vcm;
+    // 0 is a failed search; an interpolated volume can be negative for a
+    // mean acentric factor below 0 (H2), and is a residual all the same.
+    if (V != 0.0) return V - Vcm;
     no_residual = true;
     return std::nan("");
 }
