@@ -249,9 +249,10 @@ inline void Remove_Tree(const std::string& path) {
     rmdir(path.c_str());
 }
 
-// The CPU-time bound of one run: 10 s of the Release build, several times
-// that under the sanitizers.
-inline double Cpu_Bound() { return Sanitized ? 60.0 : 10.0; }
+// The CPU-time bound of one run: 10 s of the Release build; the sanitized
+// build (RelWithDebInfo) runs these programs about 1.5 times slower, and is
+// given three times the bound.
+inline double Cpu_Bound() { return Sanitized ? 30.0 : 10.0; }
 
 // Runs the program on the answers in a fresh temporary folder. The run is
 // measured in CPU time, which other jobs on the machine hardly change; the

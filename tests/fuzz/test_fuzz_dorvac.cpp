@@ -233,7 +233,7 @@ TEST_P(FuzzDorvac, RandomScriptsEndSoundly) {
     fuzz::Checker check;
     check.complete = Complete;
     check.skip = Mended_Elsewhere;
-    fuzz::Run_Shard("DORVAC", GetParam(), fuzz::Total_Runs(2000, 400), Generate, check);
+    fuzz::Run_Shard("DORVAC", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, FuzzDorvac, testing::Range(0, fuzz::Shards));

@@ -1,6 +1,6 @@
 // Answer scripts that random runs once found failing, kept as they are: each
 // must now pass every check of the random runs, and end within 5 s of CPU
-// time in the Release build (several times that under the sanitizers).
+// time in the Release build (three times that under the sanitizers).
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ std::vector<std::string> Tokens(const std::string& text) {
 }
 
 TEST(FoundScripts, PassEveryCheckWithinFiveSeconds) {
-    const double bound = fuzz::Sanitized ? 30.0 : 5.0;
+    const double bound = fuzz::Sanitized ? 15.0 : 5.0;
     fuzz::Checker check;
     for (const Found& f : Scripts) {
         const std::vector<std::string> answers = Tokens(f.answers);

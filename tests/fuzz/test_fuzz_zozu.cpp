@@ -230,7 +230,7 @@ TEST_P(FuzzZozu, RandomScriptsEndSoundly) {
     fuzz::Checker check;
     check.complete = Complete;
     check.skip = Mended_Elsewhere;
-    fuzz::Run_Shard("zozu", GetParam(), fuzz::Total_Runs(3000, 800), Generate, check);
+    fuzz::Run_Shard("zozu", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, FuzzZozu, testing::Range(0, fuzz::Shards));
