@@ -25,7 +25,7 @@ const Found Scripts[] = {
      "Bowers & Helgeson below 74.64 K"},
     // Duan et al. (1992): a subnormal volume of the liquid-like phase gave a
     // density of inf.
-    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume"},
+    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n n 50 z.txt", "Duan et al. (1992) subnormal volume"},
     // Duan et al. (1992) aqueous volume at 12175 MPa, where no root exists:
     // fifty searches of 3000 steps, 5 s.
     {"zozu",
