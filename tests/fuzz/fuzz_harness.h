@@ -353,11 +353,19 @@ inline bool Is_Word_Char(char c) {
 
 // A nan or inf printed as a number ("nan", "-nan", "inf", "-inf", any case),
 // not as part of a word. The console's echo of a refused token
-// (ERROR: "<token>" is not a number) is no result and is left out. Returns
+// (ERROR: "<token>" is not a number) is no result and is left out, and so
+// is the file name wherever it is shown. Returns
 // the line that holds it, its digits replaced by '#' so that one fault gives
 // one family; "" when there is none.
 inline std::string Nan_Or_Inf_Line(const std::string& text) {
     std::string t = text;
+    // The file name is the user's own token wherever it is shown.
+    for (const char* label : {"Filename : ", "available in file : ", "the file ", "results in file"}) {
+        for (std::size_t p = t.find(label); p != std::string::npos; p = t.find(label, p + 1)) {
+            const std::size_t e = t.find('\n', p);
+            t.erase(p, (e == std::string::npos ? t.size() : e) - p);
+        }
+    }
     for (std::size_t p = t.find("ERROR: \""); p != std::string::npos; p = t.find("ERROR: \"", p)) {
         const std::size_t q = t.find("\" is not a", p + 8);
         const std::size_t nl = t.find('\n', p);
