@@ -237,4 +237,35 @@ inline void Check_Large_LnPhi_Written_As_One(const Model& m, int gas) {
     EXPECT_EQ(gases[gas]->Fugacity[2], P);
 }
 
+// Below about 74.64 K the H2O-CO2 complexing constant of the Holloway and
+// Bowers & Helgeson attraction overflows to inf. A fluid lacking H2O or CO2
+// has no complexing term, so its volumes at 1 MPa and its fugacity
+// coefficients stay finite; with both present there is no attraction, and
+// pressure, volume and fugacity give their invalid results.
+inline void Check_No_Complexing_Overflow(const Model& m) {
+    const double compositions[][10] = {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                                       {0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0},
+                                       {0.5, 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
+                                       {0, 0.4, 0.3, 0.2, 0, 0, 0.05, 0.05, 0, 0}};
+    for (const auto& c : compositions)
+        for (double T : {30.0, 60.0, 74.0}) {
+            double x[10];
+            for (int i = 0; i < 10; i++) x[i] = c[i];
+            for (int what : {0, 2}) {
+                const double v = m.volume(what, x, T, 1.0);
+                EXPECT_TRUE(std::isfinite(v) && v > 0.0) << T << " K, root " << what;
+            }
+            m.fugacity(1, x, T, 1.0, 200.0);
+            for (Gas* g : gases) EXPECT_TRUE(std::isfinite(g->Coefficient[1])) << T << " K";
+        }
+    double wet[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(m.pressure(wet, 60.0, 100.0), 0.0);
+    EXPECT_EQ(m.volume(2, wet, 60.0, 1.0), 0.0);
+    Fill_Slot(1, 5.0);
+    m.fugacity(1, wet, 60.0, 1.0, 100.0);
+    EXPECT_TRUE(Invalid_Slot(1));
+}
+
 }  // namespace cubic_checks

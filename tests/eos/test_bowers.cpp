@@ -277,31 +277,7 @@ TEST(BowersLowTemperature, ComplexingOnlyWithBothPartners) {
                     1e-9 * std::fabs(RK_Pressure(a_co2, 29.7, T, V)))
             << T;
     }
-    const double compositions[][10] = {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
-                                       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                       {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0},
-                                       {0.5, 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
-                                       {0, 0.4, 0.3, 0.2, 0, 0, 0.1, 0, 0, 0}};
-    for (const auto& c : compositions)
-        for (double T : {30.0, 60.0, 74.0}) {
-            double x[10];
-            for (int i = 0; i < 10; i++) x[i] = c[i];
-            for (int what : {0, 2}) {
-                const double v = Volume_Bowers(what, x, no_salt, T, 1.0);
-                EXPECT_TRUE(std::isfinite(v) && v > 0.0) << T << " root " << what;
-            }
-            Fugacity_Bowers(1, x, no_salt, T, 1.0, 200.0);
-            EXPECT_TRUE(std::isfinite(CO2.Coefficient[1]) && std::isfinite(N2.Coefficient[1]) &&
-                        std::isfinite(H2O.Coefficient[1]))
-                << T;
-        }
-    double wet[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Pressure_Bowers(wet, no_salt, 60.0, V), 0.0);
-    EXPECT_EQ(Volume_Bowers(2, wet, no_salt, 60.0, 1.0), 0.0);
-    CO2.Coefficient[1] = 5.0;
-    Fugacity_Bowers(1, wet, no_salt, 60.0, 1.0, V);
-    EXPECT_EQ(CO2.Coefficient[1], 1.0);
-    EXPECT_EQ(CO2.Fugacity[1], 0.0);
+    Check_No_Complexing_Overflow(salt_free);
 }
 
 }  // namespace

@@ -196,32 +196,8 @@ TEST(HollowayLowTemperature, ComplexingOnlyWithBothPartners) {
                     1e-9 * std::fabs(RK_Pressure(a, 0.5 * (29.7 + 26.8), T, V)))
             << T;
     }
-    const double compositions[][10] = {{0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
-                                       {0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
-                                       {1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                       {0, 0.5, 0.5, 0, 0, 0, 0, 0, 0, 0},
-                                       {0.5, 0, 0, 0.5, 0, 0, 0, 0, 0, 0},
-                                       {0, 0.4, 0.3, 0.2, 0, 0, 0, 0.1, 0, 0}};
-    for (const auto& c : compositions)
-        for (double T : {30.0, 60.0, 74.0}) {
-            double x[10];
-            for (int i = 0; i < 10; i++) x[i] = c[i];
-            for (int what : {0, 2}) {
-                const double v = Volume_Holloway(what, x, T, 1.0);
-                EXPECT_TRUE(std::isfinite(v) && v > 0.0) << T << " root " << what;
-            }
-            Fugacity_Holloway(1, x, T, 1.0, 200.0);
-            EXPECT_TRUE(std::isfinite(CO2.Coefficient[1]) && std::isfinite(N2.Coefficient[1]) &&
-                        std::isfinite(H2O.Coefficient[1]))
-                << T;
-        }
+    Check_No_Complexing_Overflow(holloway);
     double wet[10] = {0.5, 0.5, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(Pressure_Holloway(wet, 60.0, V), 0.0);
-    EXPECT_EQ(Volume_Holloway(2, wet, 60.0, 1.0), 0.0);
-    CO2.Coefficient[1] = 5.0;
-    Fugacity_Holloway(1, wet, 60.0, 1.0, V);
-    EXPECT_EQ(CO2.Coefficient[1], 1.0);
-    EXPECT_EQ(CO2.Fugacity[1], 0.0);
     EXPECT_TRUE(std::isfinite(Pressure_Holloway(wet, 80.0, 1e5)));  // K finite again
 }
 
