@@ -199,10 +199,10 @@ std::vector<std::string> Generate(std::uint64_t seed) {
 }
 
 // A report that was written to the end: it closes with the single line end
-// of its last block, after the bulk fluid's properties, and the run reached
-// "End of program".
+// of its last block (the blocks before end on text), it holds the bulk
+// fluid's block, and the run reached "End of program".
 bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
-    return !text.empty() && text.back() == '\n' &&
+    return text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] != '\n' &&
            text.find("ZOZU FLUID INCLUSION") != std::string::npos &&
            r.out.find("End of program") != std::string::npos;
 }
