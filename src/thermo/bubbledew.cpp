@@ -74,9 +74,11 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Th = q.result;
         }
 
+        if (Secant_Lost(q)) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
         q.fhigh = xsum - ysum;
+        if (Secant_Lost(q)) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -118,6 +120,10 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
         j = 1;
     }
 
+    if (Secant_Lost(q)) {
+        Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
+        q.result = 0.0;
+    }
     Store_Phases(phaseX, phaseY, &s);
     if (methode == 1) {
         *Phomo = q.result;

@@ -60,6 +60,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         std::cout << " " << amount;
 
         Secant_Step(&q, 0.5 * q.result);
+        if (Secant_Lost(q)) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
 
         // Lever rule: the vapour's share of the bulk volume, then its amount
@@ -78,6 +79,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         Composition_Rule(frac_new, zozu_gas, zozu_salt, &s, true, &xsum,
                          &ysum);
         q.fhigh = xsum - ysum;
+        if (Secant_Lost(q)) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -121,6 +123,11 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         j = 1;
     }
 
+    if (Secant_Lost(q)) {
+        Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
+        q.result = 0.0;
+        Fvol = 0.0;
+    }
     Store_Phases(phaseX, phaseY, &s);
     *Fvap = Fvol;
     *Plv = q.result;

@@ -149,6 +149,20 @@ bool Secant_Done(const Secant_Search& q, double precision) {
            q.fhigh == 0;
 }
 
+bool Secant_Lost(const Secant_Search& q) {
+    return !std::isfinite(q.result) || !std::isfinite(q.fhigh);
+}
+
+void Abandon_Split(int phaseX, int phaseY, const double* zgas,
+                   const double* zsalt, Phase_Split* s) {
+    std::cout << "\nNo solution found: the iteration reached a value that is "
+                 "not a number";
+    Molar_Volume[phaseX] = 0.0;
+    Molar_Volume[phaseY] = 0.0;
+    for (int i = 0; i < 10; ++i) s->xgas[i] = s->ygas[i] = zgas[i];
+    for (int j = 0; j < 5; ++j) s->xsalt[j] = s->ysalt[j] = zsalt[j];
+}
+
 bool Any_Component(const double* zgas, const double* zsalt) {
     for (int i = 0; i < 10; ++i)
         if (zgas[i] > 0) return true;

@@ -63,6 +63,16 @@ void Secant_Step(Secant_Search* q, double flat_dx);
 // Converged (relative step below precision or a zero residual) or run away.
 bool Secant_Done(const Secant_Search& q, double precision);
 
+// An iterate or a zero function that is not a finite number: no step can
+// follow from it, so the search ends at once.
+bool Secant_Lost(const Secant_Search& q);
+
+// After a lost search: one line on the console, both molar volumes 0 and
+// both phases the bulk composition, so that nothing of it looks like a
+// result.
+void Abandon_Split(int phaseX, int phaseY, const double* zgas,
+                   const double* zsalt, Phase_Split* s);
+
 // True when some gas or salt has a bulk fraction above 0.
 bool Any_Component(const double* zgas, const double* zsalt);
 

@@ -414,4 +414,41 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
     }
 }
 
+// Redlich & Kwong, bubble temperature of H2O 0.8/CO2 0.2 at 10 MPa from
+// 573.15 K: the iterate turns NaN within a few steps. The search ends there
+// with one line instead of running its 10000 steps, and leaves no result:
+// temperature 0, no molar volumes, the bulk composition in both phases.
+TEST(BubbleDewLost, NotANumberEndsTheSearch) {
+    const std::string line =
+        "\nNo solution found: the iteration reached a value that is not a number";
+    struct Case { Volume_Fugacity_Function func; int methode; double T, P; };
+    const Case cases[] = {{Volume_Fugacity, 0, 573.15, 10.0},
+                          {Nan_Volume_Fugacity, 1, 573.15, 0.0},
+                          {Nan_Volume_Fugacity, 0, 573.15, 10.0}};
+    for (const Case& c : cases) {
+        double z[10] = {0.8, 0.2};
+        double T = c.T, P = c.P;
+        const std::string out = Transcript("", [&] {
+            BubbleDew_Point(c.func, c.methode, 48, 2, 1, z, empty, &T, &P, 2);
+        });
+        ASSERT_GE(out.size(), line.size());
+        EXPECT_EQ(out.substr(out.size() - line.size()), line);
+        EXPECT_EQ(out.find(" 100 "), std::string::npos);  // a few steps only
+        EXPECT_EQ(out.find("Result of"), std::string::npos);
+        if (c.methode == 0) {
+            EXPECT_EQ(T, 0.0);
+            EXPECT_EQ(P, c.P);
+        } else {
+            EXPECT_EQ(P, 0.0);
+            EXPECT_EQ(T, c.T);
+        }
+        for (int slot : {1, 2}) {
+            EXPECT_EQ(Molar_Volume[slot], 0.0);
+            EXPECT_EQ(Density[slot], 0.0);
+            EXPECT_EQ(H2O.Molefraction[slot], 0.8);
+            EXPECT_EQ(CO2.Molefraction[slot], 0.2);
+        }
+    }
+}
+
 }  // namespace

@@ -298,4 +298,27 @@ TEST(LiqVapRealModel, SplitReproducesTheBulk) {
     }
 }
 
+// A model that gives no numbers: the split ends after its first step with
+// one line, and leaves pressure 0, vapour fraction 0 and no volumes.
+TEST(LiqVapLost, NotANumberEndsTheSearch) {
+    double z[10] = {0, 0.95, 0.05};
+    double P = 5.0, F = 0.5;
+    const std::string out = Transcript("", [&] {
+        LiqVap_Equilibrium(Nan_Volume_Fugacity, 43, 7, 8, z, empty, 60.0,
+                           293.15, &P, &F);
+    });
+    const std::string tail =
+        "\n\nIteration number: 1"
+        "\nNo solution found: the iteration reached a value that is not a number";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(P, 0.0);
+    EXPECT_EQ(F, 0.0);
+    for (int slot : {7, 8}) {
+        EXPECT_EQ(Molar_Volume[slot], 0.0);
+        EXPECT_EQ(CO2.Molefraction[slot], 0.95);
+        EXPECT_EQ(CH4.Molefraction[slot], 0.05);
+    }
+}
+
 }  // namespace
