@@ -303,30 +303,32 @@ TEST(ZozuRun, ThieryMixtureOfOnePhaseAt20CIsCitedWithLeeKesler) {
     EXPECT_GT(After(f, "\n\nInternal pressure : "), After(f, "\nPh (MPa)\t"));
 }
 
-TEST(ZozuRun, SaltsWithoutWaterAreNeverAskedAbout) {
-    // Salts alone run exactly as nothing switched on, and gases with salts
-    // but without water exactly as the gases alone: same console text, same
-    // report.
+TEST(ZozuRun, SaltsWithoutWaterAreAskedAgain) {
+    // Salts alone, or gases with salts but without water, are refused with
+    // one line and the definition is asked again; the run then goes on as
+    // the second definition alone: same report.
     const std::string no15 = "n n n n n n n n n n n n n n n ";
     const std::string no10 = "n n n n n n n n n n ";
+    const std::string co2 = "n y n n n n n n n n n n n n n 3 0 2 r.txt";
     const struct {
         const char* what;
-        std::string with_salts, without;
+        std::string refused, error;
     } cases[] = {
-        {"NaCl and CaCl2 alone", "2 " + no10 + "y n y n n 2 50 r.txt", "2 " + no15 + "2 50 r.txt"},
-        {"CO2 with NaCl", "2 n y n n n n n n n n y n n n n 3 0 2 r.txt",
-         "2 n y n n n n n n n n n n n n n 3 0 2 r.txt"},
+        {"NaCl and CaCl2 alone", no10 + "y n y n n ", "no fluid component is included"},
+        {"CO2 with NaCl", "n y n n n n n n n n y n n n n ",
+         "salts are dissolved in H2O, which is not included"},
+        {"nothing at all", no15, "no fluid component is included"},
     };
+    const RunResult plain = Zozu("2 " + co2);
+    ASSERT_EQ(plain.status, 0) << plain.err;
     for (const auto& c : cases) {
-        const RunResult salts = Zozu(c.with_salts);
-        const RunResult plain = Zozu(c.without);
-        ASSERT_EQ(salts.status, 0) << c.what << salts.err;
-        ASSERT_EQ(plain.status, 0) << c.what << plain.err;
-        EXPECT_TRUE(plain.Has_File("r.txt")) << c.what;
-        EXPECT_EQ(salts.out, plain.out) << c.what;
-        EXPECT_EQ(salts.File("r.txt"), plain.File("r.txt")) << c.what;
-        EXPECT_FALSE(Has(salts.out, "Salinity")) << c.what;
-        EXPECT_FALSE(Has(salts.File("r.txt"), "NaCl")) << c.what;
+        const RunResult run = Zozu("2 " + c.refused + co2);
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(Count(run.out, "\n\tERROR: " + c.error + "\n"), 1) << c.what;
+        EXPECT_EQ(Count(run.out, "ERROR"), 1) << c.what;
+        EXPECT_EQ(Count(run.out, "\nSalt System: "), 2) << c.what;
+        EXPECT_EQ(run.File("r.txt"), plain.File("r.txt")) << c.what;
+        EXPECT_FALSE(Has(run.out, "Salinity")) << c.what;
     }
 }
 
@@ -452,15 +454,6 @@ TEST(ZozuRun, WaterAndSaltWithTheIonInteractionModelAndZhangFrantz) {
     EXPECT_NEAR(After(f, "\nPm (MPa)\t"), 401.7e-6, 2e-6);
     EXPECT_NEAR(After(f, "\nNaCl\t\t"), 1.46057, 0.03);
     EXPECT_FALSE(Has(f, "HOMOGENISATION CONDITIONS"));
-}
-
-TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
-    const RunResult run = Zozu("2 n n n n n n n n n n n n n n n 2 50 none.txt");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "\n" + u75 + "\nGas mixture calculations:\n"
-                             "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"));
-    EXPECT_FALSE(Has(run.out, "Aqueous Solution"));
-    EXPECT_TRUE(run.Has_File("none.txt"));
 }
 
 TEST(ZozuRun, InputEndingEarlyStopsWithStatusOne) {
