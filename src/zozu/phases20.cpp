@@ -2,6 +2,7 @@
 // the non-aqueous phase, as one phase or split into liquid and vapour, the
 // aqueous liquid with its salts and dissolved gases, and the water-vapour
 // bubble of inclusions without gases; the internal pressure P20.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -88,6 +89,13 @@ void Two_Phases() {
         }
     }
     Fraction[liq20] = 1.0 - Fraction[vap20];
+    // A vapour fraction outside 0..1 (or a solver that found no pressure)
+    // is no split: its percentages are not shown as volume fractions.
+    if (!(Fraction[vap20] >= 0.0 && Fraction[vap20] <= 1.0) ||
+        (j >= 2 && !(P20 > 0.0 && std::isfinite(P20)))) {
+        no_split20 = true;
+        std::cout << "\n\t" << no_split20_text;
+    }
 }
 
 void One_Phase() {

@@ -108,15 +108,19 @@ void Write_Report(std::FILE* f) {
                      100.0 * Fraction[aq_liquid]);
         count++;
     }
-    if (Present[liq20] == 1) {
-        std::fprintf(f, "\n %d. liquid-like gas mixture %f vol.%%", count,
-                     100.0 * Fraction[liq20]);
-        count++;
-    }
-    if (Present[vap20] == 1) {
-        std::fprintf(f, "\n %d. vapour-like gas mixture %f vol.%%", count,
-                     100.0 * Fraction[vap20]);
-        count++;
+    if (no_split20 && (Present[liq20] == 1 || Present[vap20] == 1)) {
+        std::fprintf(f, "\n %s", no_split20_text);
+    } else {
+        if (Present[liq20] == 1) {
+            std::fprintf(f, "\n %d. liquid-like gas mixture %f vol.%%", count,
+                         100.0 * Fraction[liq20]);
+            count++;
+        }
+        if (Present[vap20] == 1) {
+            std::fprintf(f, "\n %d. vapour-like gas mixture %f vol.%%", count,
+                         100.0 * Fraction[vap20]);
+            count++;
+        }
     }
     if (Present[1] == 1)
         std::fprintf(f, "\n %d. vapour-like gas mixture %f vol.%%", count,

@@ -93,6 +93,11 @@ extern int sumsalt;     // number of included salts
 extern double vx;       // cc/mol, Thiery et al. volume before the Lee &
                         // Kesler recomputation (code 63 only)
 extern double summol;   // running sum of the typed fractions
+extern bool no_split20; // a non-aqueous phase above its homogenisation
+                        // temperature found no two-phase state at 20 C: its
+                        // volume fractions at 20 C are not known
+extern const char* const no_split20_text;  // what the console and the
+                                           // report say instead
 
 // Puts every value above back to its start value (the program does this
 // once by static initialisation; tests call it between scripted stages).
