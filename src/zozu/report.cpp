@@ -7,6 +7,7 @@
 
 #include "globals/console.h"
 #include "globals/numdef.h"
+#include "globals/resultfile.h"
 #include "zozu/citations.h"
 #include "zozu/report.h"
 #include "zozu/zozu.h"
@@ -229,28 +230,46 @@ void Print_Molefraction(int gas, int phase) {
 
 namespace zozu {
 
-void Stage_Report() {
-    std::cout << "\n" << underscores << "\nWrite results in file : " << std::flush;
-    std::string name;
-    // A longer name would not fit the 25 characters of `filename`: it is
-    // refused with an error line and the question comes again.
-    while (!Read_Token(&name, sizeof filename - 1))
-        std::cout << "Write results in file : " << std::flush;
-    std::memset(filename, 0, sizeof filename);
-    std::memcpy(filename, name.data(), name.size());
+namespace {
 
-    stream = std::fopen(filename, "w+");
-    if (stream != nullptr) {
-        Console_Result_File(stream);
-        Write_Report(stream);
-        std::fclose(stream);
-        Console_Result_File(nullptr);
-        stream = nullptr;
-    } else {
-        std::cout << "\n\tERROR: the file " << filename
-                  << " cannot be created; no results are written";
+// The file name, asked until a result file of that name can be created.
+void Ask_File() {
+    std::cout << "\n" << underscores << "\nWrite results in file : " << std::flush;
+    for (;;) {
+        std::string name;
+        // A longer name would not fit the 25 characters of `filename`: it is
+        // refused with an error line and the question comes again.
+        if (Read_Token(&name, sizeof filename - 1)) {
+            std::memset(filename, 0, sizeof filename);
+            std::memcpy(filename, name.data(), name.size());
+            std::string why;
+            stream = Result_Open(filename, &why);
+            if (stream != nullptr) return;
+            std::cout << "\n\tERROR: the file " << filename << " cannot be created ("
+                      << why << "); give another name\n";
+        }
+        std::cout << "Write results in file : " << std::flush;
+    }
+}
+
+}  // namespace
+
+int Stage_Report() {
+    Ask_File();
+    Console_Result_File(stream);
+    Write_Report(stream);
+    Console_Result_File(nullptr);
+    std::string why;
+    const bool written = Result_Commit(stream, &why);
+    stream = nullptr;
+    if (!written) {
+        std::cout << "\n\tERROR: the results could not be written to " << filename
+                  << " (" << why << ")\n"
+                  << std::flush;
+        return kWriteErrorStatus;
     }
     std::cout << "\n\n" << underscores << "\nEnd of program" << std::flush;
+    return 0;
 }
 
 }  // namespace zozu

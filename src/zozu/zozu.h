@@ -116,6 +116,7 @@ void Stage_AqueousModel();  // 6
 void Stage_Salinity();      // 7
 void Stage_Phases20();      // 8
 void Stage_Bulk();          // 9
-void Stage_Report();        // 10
+int Stage_Report();         // 10; the exit status (2: the result file
+                            // could not be written whole)
 
 }  // namespace zozu

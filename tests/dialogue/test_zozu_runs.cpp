@@ -472,10 +472,27 @@ TEST(ZozuRun, UnreadableAnswersAreAskedAgain) {
     EXPECT_NEAR(After(run.File("again.txt"), "\n\nTh (K)\t"), 573.15, 1e-6);
 }
 
-TEST(ZozuRun, ResultFileThatCannotBeCreated) {
-    const RunResult run = Zozu("1 1 2 50 no/such/dir.txt");
+TEST(ZozuRun, ResultFileThatCannotBeCreatedIsAskedAgain) {
+    // One line says why, and the name is asked again: no answer is lost.
+    const RunResult run = Zozu("1 1 2 50 no/such/dir.txt r.txt");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string end = "\n\n" + u75 + "\nEnd of program";
+    EXPECT_EQ(run.err, "");
+    const std::string end =
+        "\n" + u75 + "\nWrite results in file : \n\tERROR: the file no/such/dir.txt cannot "
+        "be created (No such file or directory); give another name\nWrite results in "
+        "file : \n\n" + u75 + "\nEnd of program";
+    ASSERT_GT(run.out.size(), end.size());
     EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
-    EXPECT_TRUE(Has(run.out, "no/such/dir.txt"));
+    EXPECT_TRUE(Has(run.File("r.txt"), "\nFilename : r.txt\n"));
+}
+
+TEST(ZozuRun, WriteErrorOfTheResultFileEndsWithStatusTwo) {
+    const RunResult run = Zozu("1 1 2 50 /dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "");
+    const std::string end =
+        "\nWrite results in file : \n\tERROR: the results could not be written to "
+        "/dev/full (No space left on device)\n";
+    ASSERT_GT(run.out.size(), end.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
 }

@@ -308,18 +308,31 @@ TEST_F(Report, FileName) {
     EXPECT_FALSE(std::ifstream(name25).good());
 }
 
-TEST_F(Report, FileThatCannotBeCreated) {
-    ConsoleScript console("missing/dir.txt");
-    Stage_Report();
+TEST_F(Report, FileThatCannotBeCreatedIsAskedAgain) {
+    // One line says why; the question comes again and the next name is used.
+    ConsoleScript console("missing/dir.txt . ok.txt");
+    EXPECT_EQ(Stage_Report(), 0);
     const std::string out = console.Output();
-    const std::string end = "\n\n" + u75 + "\nEnd of program";
-    ASSERT_GT(out.size(), end.size());
-    EXPECT_EQ(out.substr(out.size() - end.size()), end);
-    // One line tells the user; it stands between the question and the end.
-    const std::string told = out.substr(
-        std::string("\n" + u75 + "\nWrite results in file : ").size());
-    EXPECT_EQ(Count(told, "\n"), 1 + 3);
-    EXPECT_NE(told.find("missing/dir.txt"), std::string::npos);
+    const std::string question = "Write results in file : ";
+    EXPECT_EQ(out, "\n" + u75 + "\n" + question +
+                       "\n\tERROR: the file missing/dir.txt cannot be created (No such "
+                       "file or directory); give another name\n" + question +
+                       "\n\tERROR: the file . cannot be created (Is a directory); give "
+                       "another name\n" + question + "\n\n" + u75 + "\nEnd of program");
+    EXPECT_EQ(std::string(filename), "ok.txt");
+    EXPECT_EQ(File("ok.txt").rfind("\n\n\nFilename : ok.txt\n", 0), 0u);
+    EXPECT_EQ(zozu::stream, nullptr);
+}
+
+TEST_F(Report, WriteErrorEndsWithStatusTwo) {
+    // A full device takes the file but not its writes: one line, status 2,
+    // no "End of program".
+    ConsoleScript console("/dev/full");
+    EXPECT_EQ(Stage_Report(), 2);
+    const std::string out = console.Output();
+    EXPECT_EQ(out, "\n" + u75 + "\nWrite results in file : "
+                   "\n\tERROR: the results could not be written to /dev/full (No space "
+                   "left on device)\n");
     EXPECT_EQ(zozu::stream, nullptr);
 }
 
