@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -334,6 +335,23 @@ TEST_F(Report, WriteErrorEndsWithStatusTwo) {
                    "\n\tERROR: the results could not be written to /dev/full (No space "
                    "left on device)\n");
     EXPECT_EQ(zozu::stream, nullptr);
+}
+
+TEST_F(Report, FigureThatIsNotANumberIsNoResult) {
+    zozu::system = -1;
+    methode3 = 1;
+    Molar_Volume[0] = std::numeric_limits<double>::quiet_NaN();
+    Density[0] = std::numeric_limits<double>::infinity();
+    CO2.Molefraction[0] = 1.0;
+    P20 = -std::numeric_limits<double>::quiet_NaN();
+    ConsoleScript console("nan.txt");
+    EXPECT_EQ(Stage_Report(), 0);
+    const std::string f = File("nan.txt");
+    EXPECT_NE(f.find("\n\nVm (cc/mol)\tno result\nD (g/cc)\tno result\n"), std::string::npos);
+    EXPECT_NE(f.find("\n\nInternal pressure : no result MPa"), std::string::npos);
+    EXPECT_NE(f.find("\nCO2\t\t1.000000"), std::string::npos);
+    EXPECT_EQ(f.find("nan"), std::string::npos);
+    EXPECT_EQ(f.find("inf"), std::string::npos);
 }
 
 TEST(PrintMolefraction, OnlyPositiveFractionsOfTheTenGases) {
