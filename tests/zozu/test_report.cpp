@@ -344,9 +344,9 @@ TEST_F(Report, FigureThatIsNotANumberIsNoResult) {
     Density[0] = std::numeric_limits<double>::infinity();
     CO2.Molefraction[0] = 1.0;
     P20 = -std::numeric_limits<double>::quiet_NaN();
-    ConsoleScript console("nan.txt");
+    ConsoleScript console("figures.txt");
     EXPECT_EQ(Stage_Report(), 0);
-    const std::string f = File("nan.txt");
+    const std::string f = File("figures.txt");
     EXPECT_NE(f.find("\n\nVm (cc/mol)\tno result\nD (g/cc)\tno result\n"), std::string::npos);
     EXPECT_NE(f.find("\n\nInternal pressure : no result MPa"), std::string::npos);
     EXPECT_NE(f.find("\nCO2\t\t1.000000"), std::string::npos);
