@@ -132,17 +132,23 @@ void Curve_Ends(int pure, double* Tlow, double* Thigh) {
     *Thigh = gas_record[pure]->Tcrit;
 }
 
-// A typed homogenisation temperature t (C) of the pure gas: refused with one
-// line outside the range the warning prints; inside it, Th is kept on the
-// curve (the printed ends round the triple and critical points).
+// An answer x for the pure gas against the range its warning block prints
+// (range: that line): outside it, refused with one line.
+bool In_Printed_Range(double x, double low, double high, const char* quantity,
+                      const char* range) {
+    if (x >= low && x <= high) return true;
+    std::cout << "\n\tERROR: " << quantity << " lies outside the saturation curve of "
+              << range + 3 << "\n";
+    return false;
+}
+
+// A typed homogenisation temperature t (C) of the pure gas: refused outside
+// the printed range; inside it, Th is kept on the curve (the printed ends
+// round the triple and critical points).
 bool Temperature_On_Curve(int pure, double t) {
     if (!Has_Curve(pure)) return true;
     const PureGas& g = pure_gas[pure];
-    if (t < g.t_low || t > g.t_high) {
-        std::cout << "\n\tERROR: Th lies outside the saturation curve of "
-                  << g.temperature_range + 3 << "\n";
-        return false;
-    }
+    if (!In_Printed_Range(t, g.t_low, g.t_high, "Th", g.temperature_range)) return false;
     double Tlow, Thigh;
     Curve_Ends(pure, &Tlow, &Thigh);
     if (Th < Tlow) Th = Tlow;
@@ -153,12 +159,7 @@ bool Temperature_On_Curve(int pure, double t) {
 bool Pressure_On_Curve(int pure) {
     if (!Has_Curve(pure)) return true;
     const PureGas& g = pure_gas[pure];
-    if (Ph < g.p_low || Ph > g.p_high) {
-        std::cout << "\n\tERROR: Ph lies outside the saturation curve of "
-                  << g.pressure_range + 3 << "\n";
-        return false;
-    }
-    return true;
+    return In_Printed_Range(Ph, g.p_low, g.p_high, "Ph", g.pressure_range);
 }
 
 // Saturation temperature of the pure gas at Ph; a pressure between a

@@ -15,49 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "../support/program_run.h"
+#include "zozu_run.h"
 
 namespace {
 
 const std::string u75(75, '_');
 const double M_NaCl = 22.989768 + 35.4527;  // the element table's weights
-
-struct RunResult : Program_Run {
-    std::shared_ptr<void> cleanup;
-    double seconds = 0.0;
-};
-
-RunResult Zozu(const std::string& answers) {
-    char dir[] = "/tmp/zozu-fault-XXXXXX";
-    RunResult run;
-    if (mkdtemp(dir) == nullptr) return run;
-    const std::string made = dir;
-    const auto start = std::chrono::steady_clock::now();
-    static_cast<Program_Run&>(run) = Run_Program("zozu", made, answers);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.cleanup = std::shared_ptr<void>(nullptr, [made](void*) {
-        std::system(("rm -rf '" + made + "'").c_str());
-    });
-    return run;
-}
-
-double After(const std::string& text, const std::string& label) {
-    const std::size_t p = text.find(label);
-    if (p == std::string::npos) return -1e300;
-    return std::stod(text.substr(p + label.size()));
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t p = text.find(part); p != std::string::npos;
-         p = text.find(part, p + part.size()))
-        n++;
-    return n;
-}
 
 // The part of the report from `title` to the next separator.
 std::string Block(const std::string& f, const std::string& title) {

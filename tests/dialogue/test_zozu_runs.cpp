@@ -15,46 +15,11 @@
 #include <sstream>
 #include <string>
 
-#include "../support/program_run.h"
+#include "zozu_run.h"
 
 namespace {
 
 const std::string u75(75, '_');
-
-struct RunResult : Program_Run {
-    std::shared_ptr<void> cleanup;  // removes the directory with the last copy
-};
-
-RunResult Zozu(const std::string& answers) {
-    char dir[] = "/tmp/zozu-run-XXXXXX";
-    RunResult run;
-    if (mkdtemp(dir) == nullptr) return run;
-    const std::string made = dir;
-    static_cast<Program_Run&>(run) = Run_Program("zozu", made, answers);
-    run.cleanup = std::shared_ptr<void>(nullptr, [made](void*) {
-        std::system(("rm -rf '" + made + "'").c_str());
-    });
-    return run;
-}
-
-// The number that follows `label` in `text` (after its first occurrence).
-double After(const std::string& text, const std::string& label) {
-    const std::size_t p = text.find(label);
-    if (p == std::string::npos) return -1e300;
-    return std::stod(text.substr(p + label.size()));
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t p = text.find(part); p != std::string::npos;
-         p = text.find(part, p + part.size()))
-        n++;
-    return n;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 const std::string banner =
     "\n\n\n\n\n\nIncluded components:\n\n"
