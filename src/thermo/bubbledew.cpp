@@ -107,15 +107,13 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Read_Composition(zozu_gas, zozu_salt, s.ygas, s.ysalt);
         }
         if (methode == 1) {
-            Ph = q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+            Ph = q.result = Ask_Restart_Pressure();
         } else {
-            Th = q.result =
-                Ask_Number("\n\tNew Temperature Approach (in \xB0" "C) = ") +
-                273.15;
+            Th = q.result = Ask_Restart_Temperature();
         }
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         q.fhigh = Split_Residual(Fgas, zozu_gas, zozu_salt, &s);
-        precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
+        precision = Ask_Restart_Precision();
         std::cout << "\nIteration number: ";
         j = 1;
     }

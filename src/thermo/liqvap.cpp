@@ -13,13 +13,16 @@ namespace {
 const std::string stars(75, '*');
 
 // The restart's mass balance divides by the vapour fraction, so 0 is asked
-// again.
+// again, and so is a number outside 0..1.
 double Ask_Vapour_Fraction() {
     for (;;) {
         const double f = Ask_Number(
             "\n\tNew mass fraction of vapour (number between 0 and 1) = ");
-        if (f != 0) return f;
-        std::cout << "\nERROR: the vapour fraction must not be 0";
+        if (f > 0 && f <= 1) return f;
+        if (f == 0)
+            std::cout << "\nERROR: the vapour fraction must not be 0";
+        else
+            std::cout << "\nERROR: the vapour fraction must lie between 0 and 1";
     }
 }
 
@@ -115,10 +118,10 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
             s.ygas[i] = (zozu_gas[i] - (1.0 - frac) * s.xgas[i]) / frac;
         for (int k = 0; k < 5; ++k)
             s.ysalt[k] = (zozu_salt[k] - (1.0 - frac) * s.xsalt[k]) / frac;
-        q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+        q.result = Ask_Restart_Pressure();
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
         q.fhigh = Split_Residual(frac, zozu_gas, zozu_salt, &s);
-        precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
+        precision = Ask_Restart_Precision();
         std::cout << "\nIteration number: ";
         j = 1;
     }

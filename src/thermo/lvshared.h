@@ -97,5 +97,12 @@ bool Ask_Change();
 void Read_Composition(const double* zgas, const double* zsalt, double* gas,
                       double* salt);
 
+// The new start values of a restart, asked until they can be: a pressure
+// above 0 MPa, a temperature (typed in C, returned in K) above 0 and up to
+// 10000 K, a precision above 0.
+double Ask_Restart_Pressure();
+double Ask_Restart_Temperature();
+double Ask_Restart_Precision();
+
 // Printed when a solver is handed a composition with nothing in it.
 void Print_No_Component();

@@ -451,4 +451,44 @@ TEST(BubbleDewLost, NotANumberEndsTheSearch) {
     }
 }
 
+// The restart's values are asked again until they can start a search:
+// fractions within 0..1, a positive pressure, a temperature above 0 K and up
+// to 10000 K, a positive precision.
+TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
+    auto errors = [](const std::string& out, const std::string& line) {
+        int n = 0;
+        for (std::size_t p = out.find(line); p != std::string::npos; p = out.find(line, p + 1))
+            ++n;
+        return n;
+    };
+    for (int methode : {1, 0}) {
+        fake = Fake_Phases();
+        double z[10] = {0, 0, 1.0};
+        double T = 111.667, P = 0.101324;
+        const std::string answers = methode == 1 ? "y -0.5 1.5 1 0 -1 0.2 0 1e-12 n"
+                                                 : "y -0.5 1.5 1 -300 20000 -161.483 0 1e-12 n";
+        const std::string out = Transcript(answers, [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, methode, 48, 2, 1, z, empty, &T, &P, 2);
+        });
+        EXPECT_EQ(errors(out, "\nERROR: a fraction must lie between 0 and 1\n\tx(CH4) = "), 2)
+            << methode;
+        if (methode == 1) {
+            EXPECT_EQ(errors(out, "\nERROR: the pressure must be larger than 0"
+                                  "\n\tNew Pressure Approach (in MPa) = "),
+                      2);
+            EXPECT_NEAR(P, 0.2, 1e-9);
+        } else {
+            EXPECT_EQ(errors(out, "\nERROR: the temperature must lie between 0 and 10000 Kelvin"
+                                  "\n\tNew Temperature Approach (in \xB0" "C) = "),
+                      2);
+            EXPECT_NEAR(T, 111.667, 1e-9);
+        }
+        EXPECT_EQ(errors(out, "\nERROR: the precision must be larger than 0"
+                              "\n\tNew Precision (default is 1e-12) = "),
+                  1)
+            << methode;
+        EXPECT_EQ(errors(out, "ERROR"), 5) << methode;
+    }
+}
+
 }  // namespace

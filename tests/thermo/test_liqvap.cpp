@@ -321,4 +321,18 @@ TEST(LiqVapLost, NotANumberEndsTheSearch) {
     }
 }
 
+TEST(LiqVapDialogue, VapourFractionOutsideZeroToOneIsAskedAgain) {
+    const Split_Run r = Split(50, 150, 100, "y 1 2 -0.1 0 0.5 5 1e-12 n");
+    const std::string prompt = "\n\tNew mass fraction of vapour (number between 0 and 1) = ";
+    const std::string outside = "\nERROR: the vapour fraction must lie between 0 and 1" + prompt;
+    const std::string zero = "\nERROR: the vapour fraction must not be 0" + prompt;
+    int n_outside = 0, n_zero = 0;
+    for (std::size_t p = r.out.find(outside); p != std::string::npos; p = r.out.find(outside, p + 1))
+        ++n_outside;
+    for (std::size_t p = r.out.find(zero); p != std::string::npos; p = r.out.find(zero, p + 1))
+        ++n_zero;
+    EXPECT_EQ(n_outside, 2);
+    EXPECT_EQ(n_zero, 1);
+}
+
 }  // namespace
