@@ -10,6 +10,7 @@
 #include "h2o_salt/zhang.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/zozu.h"
 
 namespace zozu {
@@ -29,9 +30,9 @@ Ion* const ions[6] = {&iNa, &iK, &iCa, &iMg, &iFe, &iCl};
 void Gases_Only() {
     methode3 = 1;
     std::cout << "\nGas mixture:\n"
-              << "\n\tTotal homogenisation at " << Th << " K (" << Th - 273.15
-              << " \xB0" "C)"
-              << "\n\tMolar Volume = " << Vh << " cc/mol";
+              << "\n\tTotal homogenisation at " << Figure{Th} << " K ("
+              << Figure{Th - 273.15} << " \xB0" "C)"
+              << "\n\tMolar Volume = " << Figure{Vh} << " cc/mol";
     for (int i = 1; i < 10; i++) gases[i]->Molefraction[0] = gases[i]->Molefraction[mode];
     Molar_Volume[0] = Vh;
     Density[0] = Dh;

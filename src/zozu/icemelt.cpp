@@ -13,6 +13,7 @@
 #include "thermo/elecsol.h"
 #include "thermo/gibbs.h"
 #include "thermo/solubility.h"
+#include "zozu/figure.h"
 #include "zozu/zozu.h"
 
 namespace {
@@ -180,6 +181,7 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
         const double G1 =
             (H2O.Activity[aq] > 0.0) ? R * TK * std::log(H2O.Activity[aq]) : 0.0;
         fx1 = G1 + G2 - G3;
+        if (!std::isfinite(fx1)) break;  // no step can follow from it
 
         if (fx1 == fx0) {
             if (fx1 != 0.0) break;
@@ -221,8 +223,8 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
         iCl.Molefraction[aq] = 0.0;
         std::cout << "\nNo convergence for molality calculation of aqueous solution!";
         std::cout << "\n\nLast parameters:";
-        std::cout << "\n\n\tx = " << m1;
-        std::cout << "\n\tf(x) = " << fx1;
+        std::cout << "\n\n\tx = " << zozu::Figure{m1};
+        std::cout << "\n\tf(x) = " << zozu::Figure{fx1};
     }
     std::cout << std::flush;
 }

@@ -12,6 +12,7 @@
 #include "thermo/bubbledew.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/menu.h"
 #include "zozu/zozu.h"
 
@@ -378,13 +379,13 @@ void Stage_NonAqueous() {
         return;
     }
     if (Ph > 0.0) {
-        std::cout << "\n\tHomogenisation temperature = " << Th << " K ("
-                  << Th - 273.15 << " \xB0" "C)"
-                  << "\n\tHomogenisation pressure = " << Ph << " MPa ("
-                  << 10.0 * Ph << " bar)";
+        std::cout << "\n\tHomogenisation temperature = " << Figure{Th} << " K ("
+                  << Figure{Th - 273.15} << " \xB0" "C)"
+                  << "\n\tHomogenisation pressure = " << Figure{Ph} << " MPa ("
+                  << Figure{10.0 * Ph} << " bar)";
     }
-    std::cout << "\n\tMolar volume = " << Vh << " cc/mole"
-              << "\n\tDensity = " << Dh << " g/cc";
+    std::cout << "\n\tMolar volume = " << Figure{Vh} << " cc/mole"
+              << "\n\tDensity = " << Figure{Dh} << " g/cc";
 }
 
 }  // namespace zozu

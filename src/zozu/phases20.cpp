@@ -15,6 +15,7 @@
 #include "thermo/solubility.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/menu.h"
 #include "zozu/zozu.h"
 
@@ -141,7 +142,7 @@ void Aqueous_Moles() {
 
 void Pressure_Display() {
     std::cout << "\n\nPressure calculation of gas mixture at 20 \xB0" "C"
-              << "\n\n\tP (MPa) = " << P20 << " (" << 10.0 * P20 << " bar)";
+              << "\n\n\tP (MPa) = " << Figure{P20} << " (" << Figure{10.0 * P20} << " bar)";
 }
 
 // Mass of the aqueous liquid per mole of its species (slot aq_liquid):

@@ -236,6 +236,16 @@ TEST(ZozuFaults, AnswersThatLeadNowhereAreAskedAgain) {
     }
 }
 
+// A density of 1e300 g/cc is positive and taken, but no equation of state
+// has a pressure there: the figure is no result, on the console and in the
+// report, never nan.
+TEST(ZozuFaults, FigureWithoutAValueIsNoResult) {
+    const RunResult run = Zozu("1 3 1 1e300 2 40 r.txt");
+    Expect_Complete(run, "r.txt", "1e300 g/cc");
+    EXPECT_TRUE(Has(run.out, "\n\tP (MPa) = no result (no result bar)"));
+    EXPECT_TRUE(Has(run.File("r.txt"), "\n\nInternal pressure : no result MPa"));
+}
+
 // An ice-melting temperature far below the eutectic with CO2 dissolving at
 // every step: the search ends quickly (it took 9 to 12 s).
 TEST(ZozuFaults, IceMeltingSearchWithoutSolutionEndsQuickly) {

@@ -1,0 +1,20 @@
+// A computed figure on the console: the stream's own format for a finite
+// number, "no result" for one that is not (a model outside its range), so
+// that nan or inf is never shown as a result.
+#pragma once
+
+#include <cmath>
+#include <ostream>
+
+namespace zozu {
+
+struct Figure {
+    double x;
+};
+
+inline std::ostream& operator<<(std::ostream& out, Figure f) {
+    if (std::isfinite(f.x)) return out << f.x;
+    return out << "no result";
+}
+
+}  // namespace zozu
