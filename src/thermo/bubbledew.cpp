@@ -60,6 +60,7 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
     Secant_Search q = Start_Secant(x1, x2, f2);
     double xsum = 0.0, ysum = 0.0;
     int amount = 0;
+    bool lost = false;  // the search met a value that is not a number
 
     std::cout << "\n\nIteration number:";
     int j = 1;
@@ -74,11 +75,13 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Th = q.result;
         }
 
-        if (Secant_Lost(q)) break;
+        lost = Secant_Lost(q);
+        if (lost) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
         q.fhigh = xsum - ysum;
-        if (Secant_Lost(q)) break;
+        lost = Secant_Lost(q) || !Finite_Phases(phaseX, phaseY);
+        if (lost) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -118,7 +121,7 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
         j = 1;
     }
 
-    if (Secant_Lost(q)) {
+    if (lost) {
         Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
         q.result = 0.0;
     }

@@ -55,6 +55,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
     Secant_Search q = Start_Secant(0.1, Pfirst, f2);
     double xsum = 0.0, ysum = 0.0;
     int amount = 0;
+    bool lost = false;  // the search met a value that is not a number
 
     std::cout << "\n\nIteration number:";
     int j = 1;
@@ -63,7 +64,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         std::cout << " " << amount;
 
         Secant_Step(&q, 0.5 * q.result);
-        if (Secant_Lost(q)) break;
+        lost = Secant_Lost(q);
+        if (lost) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
 
         // Lever rule: the vapour's share of the bulk volume, then its amount
@@ -82,7 +84,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         Composition_Rule(frac_new, zozu_gas, zozu_salt, &s, true, &xsum,
                          &ysum);
         q.fhigh = xsum - ysum;
-        if (Secant_Lost(q)) break;
+        lost = Secant_Lost(q) || !Finite_Phases(phaseX, phaseY);
+        if (lost) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -126,7 +129,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         j = 1;
     }
 
-    if (Secant_Lost(q)) {
+    if (lost) {
         Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
         q.result = 0.0;
         Fvol = 0.0;

@@ -169,6 +169,10 @@ bool Secant_Lost(const Secant_Search& q) {
     return !std::isfinite(q.result) || !std::isfinite(q.fhigh);
 }
 
+bool Finite_Phases(int phaseX, int phaseY) {
+    return std::isfinite(Molar_Volume[phaseX]) && std::isfinite(Molar_Volume[phaseY]);
+}
+
 void Abandon_Split(int phaseX, int phaseY, const double* zgas,
                    const double* zsalt, Phase_Split* s) {
     std::cout << "\nNo solution found: the iteration reached a value that is "

@@ -66,6 +66,8 @@ bool Secant_Done(const Secant_Search& q, double precision);
 // An iterate or a zero function that is not a finite number: no step can
 // follow from it, so the search ends at once.
 bool Secant_Lost(const Secant_Search& q);
+// Both phases have molar volumes that are finite numbers.
+bool Finite_Phases(int phaseX, int phaseY);
 
 // After a lost search: one line on the console, both molar volumes 0 and
 // both phases the bulk composition, so that nothing of it looks like a

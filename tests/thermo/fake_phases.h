@@ -74,3 +74,13 @@ inline double Nan_Volume_Fugacity(int, int phase, double*, double*, double,
     }
     return nan;
 }
+
+// A model that has no volume (NaN) but leaves the coefficients 0, so the
+// K-factors stay 1 and the zero function is a number.
+inline double Nan_Volume_Only(int, int phase, double*, double*, double, double) {
+    for (int i = 0; i < 10; ++i) {
+        Gas_Coefficients(i, phase, 0.0);
+        Gas_Fugacities(i, phase, 0.0);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}

@@ -417,14 +417,16 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
 // Redlich & Kwong, bubble temperature of H2O 0.8/CO2 0.2 at 10 MPa from
 // 573.15 K: the iterate turns NaN within a few steps. The search ends there
 // with one line instead of running its 10000 steps, and leaves no result:
-// temperature 0, no molar volumes, the bulk composition in both phases.
+// temperature 0, no molar volumes, the bulk composition in both phases. So
+// does a model whose volume is NaN though its zero function is a number.
 TEST(BubbleDewLost, NotANumberEndsTheSearch) {
     const std::string line =
         "\nNo solution found: the iteration reached a value that is not a number";
     struct Case { Volume_Fugacity_Function func; int methode; double T, P; };
     const Case cases[] = {{Volume_Fugacity, 0, 573.15, 10.0},
                           {Nan_Volume_Fugacity, 1, 573.15, 0.0},
-                          {Nan_Volume_Fugacity, 0, 573.15, 10.0}};
+                          {Nan_Volume_Fugacity, 0, 573.15, 10.0},
+                          {Nan_Volume_Only, 0, 273.15, 12.0}};
     for (const Case& c : cases) {
         double z[10] = {0.8, 0.2};
         double T = c.T, P = c.P;
