@@ -320,10 +320,17 @@ void Dialogue_And_Computation() {
     static const char* const sources[4] = {
         "\t(1) Density (g/cc)", "\t(2) Molar Volume (cc/mol)",
         "\t(3) Homogenisation Temperature", "\t(4) Homogenisation Pressure"};
+    const int pure = Pure_Gas();
     methode1 = Choose_Item(sources, 4, 4, "\n\tERROR: choose a number between 1 and 4");
+    // Pure H2 has no saturation volume here: a homogenisation temperature or
+    // pressure would give it a molar volume of 0.
+    while (pure != 0 && !Has_Curve(pure) && methode1 >= 3) {
+        std::cout << "\n\tERROR: pure H2 has no saturation curve here; give its "
+                     "density or molar volume\n";
+        methode1 = Choose_Item(sources, 4, 4, "\n\tERROR: choose a number between 1 and 4");
+    }
 
     // 3. The value.
-    const int pure = Pure_Gas();
     Ask_Value(pure);
 
     // 4. Nature of the fluid or mode of homogenisation.

@@ -265,19 +265,22 @@ TEST_F(NonAqueous, AnswersOutsidePhysicalBoundsAreAskedAgain) {
     }
 }
 
-TEST_F(NonAqueous, PureHydrogenFromPressure) {
+TEST_F(NonAqueous, PureHydrogenTakesOnlyADensityOrMolarVolume) {
+    // Without a saturation volume of H2 a homogenisation temperature or
+    // pressure would give a molar volume of 0: both are refused.
     Gases({7}, {1.0});
-    ConsoleScript console("4 0.5 1");
+    ConsoleScript console("4 3 2 30 1");
     Stage_NonAqueous();
     const std::string out = console.Output();
+    const std::string refused =
+        "\n\tERROR: pure H2 has no saturation curve here; give its density or molar volume\n";
+    EXPECT_EQ(Count(out, refused + source_menu), 2);
+    EXPECT_EQ(Count(out, "ERROR"), 2);
     EXPECT_EQ(EoShom, 0);
+    EXPECT_EQ(Vh, 30.0);
     // The H2 line stays open; the summary follows on the next line.
-    EXPECT_NE(out.find("phases:\n\n\tH2 not yet analysed!\n" + underscores),
-              std::string::npos);
-    EXPECT_NE(out.find("\n\tHomogenisation temperature = 0 K (-273.15 \xB0" "C)"
-                       "\n\tHomogenisation pressure = 0.5 MPa (5 bar)"
-                       "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"),
-              std::string::npos);
+    EXPECT_NE(out.find("phases:\n\n\tH2 not yet analysed!\n" + underscores), std::string::npos);
+    EXPECT_NE(out.find("\n\tMolar volume = 30 cc/mole"), std::string::npos);
 }
 
 TEST_F(NonAqueous, MixtureFromDensityIsNotAnalysed) {
