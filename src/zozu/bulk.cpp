@@ -30,8 +30,8 @@ Ion* const ions[6] = {&iNa, &iK, &iCa, &iMg, &iFe, &iCl};
 void Gases_Only() {
     methode3 = 1;
     std::cout << "\nGas mixture:\n"
-              << "\n\tTotal homogenisation at " << Figure{Th} << " K ("
-              << Figure{Th - 273.15} << " \xB0" "C)"
+              << "\n\tTotal homogenisation at " << Figure{Positive(Th)} << " K ("
+              << Figure{Positive(Th) - 273.15} << " \xB0" "C)"
               << "\n\tMolar Volume = " << Figure{Vh} << " cc/mol";
     for (int i = 1; i < 10; i++) gases[i]->Molefraction[0] = gases[i]->Molefraction[mode];
     Molar_Volume[0] = Vh;

@@ -17,4 +17,10 @@ inline std::ostream& operator<<(std::ostream& out, Figure f) {
     return out << "no result";
 }
 
+// A temperature or pressure that is not above 0 is no figure of a fluid
+// either: NaN, which Figure and the report show as no result.
+inline double Positive(double x) {
+    return x > 0.0 ? x : std::nan("");
+}
+
 }  // namespace zozu

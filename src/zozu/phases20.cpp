@@ -142,7 +142,8 @@ void Aqueous_Moles() {
 
 void Pressure_Display() {
     std::cout << "\n\nPressure calculation of gas mixture at 20 \xB0" "C"
-              << "\n\n\tP (MPa) = " << Figure{P20} << " (" << Figure{10.0 * P20} << " bar)";
+              << "\n\n\tP (MPa) = " << Figure{Positive(P20)} << " ("
+              << Figure{10.0 * Positive(P20)} << " bar)";
 }
 
 // Mass of the aqueous liquid per mole of its species (slot aq_liquid):

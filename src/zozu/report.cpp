@@ -11,6 +11,7 @@
 #include "globals/numdef.h"
 #include "globals/resultfile.h"
 #include "zozu/citations.h"
+#include "zozu/figure.h"
 #include "zozu/report.h"
 #include "zozu/zozu.h"
 
@@ -129,7 +130,7 @@ void Write_Report(std::FILE* f) {
     // Block 3, room temperature.
     Separator(f);
     std::fputs("\nFluid inclusion at room temperature (20 \xB0" "C)", f);
-    Put(f, "\n\nInternal pressure : %f MPa", {P20});
+    Put(f, "\n\nInternal pressure : %f MPa", {Positive(P20)});
     std::fputs("\n\nFluid phases present :", f);
     int count = 1;
     if (Present[aq_liquid] == 1) {

@@ -238,12 +238,20 @@ TEST(ZozuFaults, AnswersThatLeadNowhereAreAskedAgain) {
 
 // A density of 1e300 g/cc is positive and taken, but no equation of state
 // has a pressure there: the figure is no result, on the console and in the
-// report, never nan.
+// report, never nan or a pressure of 0.
 TEST(ZozuFaults, FigureWithoutAValueIsNoResult) {
     const RunResult run = Zozu("1 3 1 1e300 2 40 r.txt");
     Expect_Complete(run, "r.txt", "1e300 g/cc");
     EXPECT_TRUE(Has(run.out, "\n\tP (MPa) = no result (no result bar)"));
     EXPECT_TRUE(Has(run.File("r.txt"), "\n\nInternal pressure : no result MPa"));
+
+    // H2S typed at 1.2 g/cc, denser than its liquid anywhere on the curve:
+    // no saturation temperature, and the Holloway pressure at 20 C is 0
+    // (the volume lies below its co-volume). Neither is shown as a figure.
+    const RunResult h2s = Zozu("2 n n n n n y n n n n n n n n n 1 1.2 1 r.txt");
+    Expect_Complete(h2s, "r.txt", "H2S at 1.2 g/cc");
+    EXPECT_TRUE(Has(h2s.out, "\n\tTotal homogenisation at no result K (no result \xB0" "C)"));
+    EXPECT_TRUE(Has(h2s.File("r.txt"), "\n\nInternal pressure : no result MPa"));
 }
 
 // An ice-melting temperature far below the eutectic with CO2 dissolving at
