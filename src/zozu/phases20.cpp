@@ -90,10 +90,12 @@ void Two_Phases() {
         }
     }
     Fraction[liq20] = 1.0 - Fraction[vap20];
-    // A vapour fraction outside 0..1 (or a solver that found no pressure)
-    // is no split: its percentages are not shown as volume fractions.
+    // A vapour fraction outside 0..1, or a solver that found no pressure or
+    // no volume of a phase, is no split: its percentages are not shown as
+    // volume fractions.
+    const bool phases = Molar_Volume[liq20] > 0.0 && Molar_Volume[vap20] > 0.0;
     if (!(Fraction[vap20] >= 0.0 && Fraction[vap20] <= 1.0) ||
-        (j >= 2 && !(P20 > 0.0 && std::isfinite(P20)))) {
+        (j >= 2 && !(P20 > 0.0 && std::isfinite(P20) && phases))) {
         no_split20 = true;
         std::cout << "\n\t" << no_split20_text;
     }

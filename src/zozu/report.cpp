@@ -156,12 +156,13 @@ void Write_Report(std::FILE* f) {
         Put(f, "\n %d. vapour-like gas mixture %f vol.%%",
             {double(count), 100.0 * Fraction[1]});
 
-    // Blocks 4 and 5, the gas mixture at 20 C.
-    if (Present[liq20] == 1) {
+    // Blocks 4 and 5, the gas mixture at 20 C; a split that was not found
+    // has no phases to describe.
+    if (Present[liq20] == 1 && !no_split20) {
         Phase_Block(f, "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)", EoS20, liq20);
         Gas_Lines(liq20);
     }
-    if (Present[vap20] == 1) {
+    if (Present[vap20] == 1 && !no_split20) {
         Phase_Block(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)", EoS20, vap20);
         Gas_Lines(vap20);
     }

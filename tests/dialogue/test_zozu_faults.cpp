@@ -130,16 +130,20 @@ TEST(ZozuFaults, IceMeltingSalinityAgainstBodnar1993) {
 
 // CO2 0.95/CH4 0.05 homogenised into the liquid at 25 C (Peng & Robinson):
 // at 20 C the split gives a vapour fraction of thousands. No percentages of
-// it are shown: one line on the console and in the report.
+// it are shown: one line on the console and in the report, and no blocks of
+// its two phases.
 TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     const std::string line = "No two-phase state of the gas mixture was found at 20 \xB0" "C";
     for (const std::string& answers :
          {std::string("1 7 0.95 0.05 3 25 2 5 n n r.txt"),
-          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt")}) {
+          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt"),
+          // Duan et al. (1996): a vapour volume of 0 and a fraction of -0.
+          std::string("1 7 0.9 0.1 3 35 2 10 n n r.txt")}) {
         const RunResult run = Zozu(answers);
         Expect_Complete(run, "r.txt", answers);
         // The solver's own text stays as it is.
-        EXPECT_TRUE(Has(run.out, "\nNo solution: volume fraction is not a value between 0 and 1"));
+        EXPECT_TRUE(Has(run.out, "\nNo solution: volume fraction is not a value between 0 and 1"))
+            << answers;
         EXPECT_EQ(Count(run.out, "\n\t" + line), 1) << answers;
         const std::string f = run.File("r.txt");
         EXPECT_TRUE(Has(f, "\n\nFluid phases present :" +
@@ -150,6 +154,9 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
             << answers;
         EXPECT_FALSE(Has(f, "gas mixture -")) << answers;
         EXPECT_FALSE(Has(f, "liquid-like gas mixture 1")) << answers;
+        // Nor are the phases of a split that was not found described.
+        EXPECT_FALSE(Has(f, "LIQUID-LIKE GAS MIXTURE")) << answers;
+        EXPECT_FALSE(Has(f, "VAPOUR-LIKE GAS MIXTURE")) << answers;
     }
     // The gas-only bulk is the non-aqueous phase at homogenisation.
     const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 5 n n r.txt");
