@@ -12,6 +12,7 @@ struct Found {
     const char* program;
     const char* answers;
     const char* what;
+    int status = 0;  // 1: the script ends where a value is asked again; 2: write error
 };
 
 const Found Scripts[] = {
@@ -24,13 +25,25 @@ const Found Scripts[] = {
      "0.26109969508088626 0.04531022387263129 4 32.8664 1 7 -88.1413 n z.txt",
      "Bowers & Helgeson below 74.64 K"},
     // Duan et al. (1992): a subnormal volume of the liquid-like phase gave a
-    // density of inf.
-    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n n 50 z.txt", "Duan et al. (1992) subnormal volume"},
+    // density of inf. (Th -65 C now finds no homogenisation point and is
+    // asked again.)
+    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n -55 n n n 50 z.txt", "Duan et al. (1992) subnormal volume"},
     // Duan et al. (1992) aqueous volume at 12175 MPa, where no root exists:
     // fifty searches of 3000 steps, 5 s.
     {"zozu",
      "1 8 0.26779177741670618 0.73220822258329388 2 17.0818 2 8 n n 71.7611 z.txt",
      "Duan et al. (1992) aqueous volume without a root"},
+    // The bubble/dew-point search without convergence: "Th (K) -nan"; now
+    // no homogenisation point, and the pressure is asked again.
+    {"zozu", "1 7 0.5 0.5 4 5 2 4 20", "bubble/dew point without convergence", 1},
+    // Ice melting above 0 C: 9 to 12 s in the ice-melting solver; now
+    // refused and asked again.
+    {"zozu", "1 2 2 8 1 5 -5 2 1 100 2 z.txt", "Tm(ice) above 0 C"},
+    // Write errors ended both programs with status 0.
+    {"zozu", "1 1 1 100 2 /dev/full", "zozu result on a full device", 2},
+    {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 10 /dev/full", "DORVAC result on a full device", 2},
+    // 2^31 - 1 steps: the loop counter overflowed; now refused.
+    {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 2147483647 10 d.txt", "2^31 - 1 steps"},
 };
 
 std::vector<std::string> Tokens(const std::string& text) {
@@ -52,7 +65,7 @@ TEST(FoundScripts, PassEveryCheckWithinFiveSeconds) {
         const fuzz::Run r = fuzz::Run_Program(f.program, answers);
         EXPECT_EQ(check.Family(r, answers), "") << f.what << "\n  " << f.answers;
         EXPECT_LT(r.cpu, bound) << f.what << "\n  " << f.answers;
-        EXPECT_TRUE(r.status == 0 || r.status == 2) << f.what << ": status " << r.status;
+        EXPECT_EQ(r.status, f.status) << f.what;
     }
 }
 
