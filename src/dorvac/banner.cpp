@@ -16,8 +16,7 @@ void Stage_Banner() {
                  "\n\nCalculation is based on bulk fluid properties (density and composition)"
                  "\nCompressibility and expansion of host mineral are included"
                  "\n\nReference:"
-                 "\n\n\tTrevalan, C.M. (2003) KESTRANE, a package of computer programs "
-                 "for fluid inclusion studies."
+                 "\n\n\tKESTRANE, a package of computer programs for fluid inclusion studies: see README.md"
                  "\n\n"
               << Separator;
 }

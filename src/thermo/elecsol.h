@@ -1,6 +1,8 @@
 // Pitzer ion-interaction model of aqueous Na-K-Ca-Mg-Cl solutions: solvent
-// properties, the cation-chloride and cation-cation term tables, and the two
-// entry points (osmotic coefficient and molar volume of the solution).
+// properties (elecsol_water.cpp), the parameter sets of the sources with the
+// cation-chloride and cation-cation term tables they fill
+// (elecsol_params.cpp), and the two entry points, osmotic coefficient and
+// molar volume of the solution (elecsol_solution.cpp).
 //
 // `ref` is the parameter source, a model code: 5 Archer (1992), 14 Conceicao
 // et al. (1983), 29 Harvie et al. (1984), 31 Holmes & Mesmer (1983),

@@ -263,8 +263,7 @@ TEST_F(DorvacRun, EndOfInputEndsTheRun) {
     for (const char* input : inputs) {
         const Outcome r = Dorvac(input);
         EXPECT_EQ(r.status, 1) << input;
-        EXPECT_EQ(Count(r.err, "\n"), 2u) << input;
-        EXPECT_EQ(r.err.front(), '\n') << input;
+        EXPECT_EQ(r.err, "The input ended before the dialogue was complete.\n") << input;
         EXPECT_FALSE(Has(r.out, "End of program")) << input;
         std::size_t files = 0;
         for (const auto& e : fs::directory_iterator(r.dir))

@@ -1,17 +1,16 @@
-// Pitzer ion-interaction model of Na-K-Ca-Mg-Cl solutions.
-//
-// Solvent: water density from the Haar, Gallagher & Kell (1984) equation
-// (supercooled water from the Hare & Sorensen density polynomial), dielectric
-// constant of Bradley & Pitzer (1979). Parameter tables are kept by source so
-// that each can be read against its publication; the combination set is the
-// default for every code without parameters of its own.
-#include "thermo/elecsol.h"
-
+// Parameter sets of the Pitzer model by source: cation-chloride second- and
+// third-virial terms (BMX, CMX), Pitzer's J(x) and the cation-cation mixing
+// terms (cPhi, cPsi), and the standard volumes two sources publish with
+// their sets. Tables are kept by source so that each can be read against its
+// publication; the combination set is the default for every code without
+// parameters of its own.
 #include <cmath>
 
-#include "eos/haar84.h"
-#include "eos/hare.h"
 #include "globals/numdef.h"
+#include "thermo/elecsol.h"
+#include "thermo/elecsol_internal.h"
+
+using namespace elecsol_detail;
 
 int gex = 0;
 int der = 1;
@@ -25,34 +24,6 @@ double cPhi[5][4][4];
 double cPsi[4][4][4];
 
 namespace {
-
-const double kPi = 3.141592653589793;
-const double kFourPi = 12.566370614359172;
-const double kThird = 0.3333333333333333;
-const double kVacuumPermittivity = 8.854187817e-12;  // F/m
-const double kElementaryCharge2 = 2.5669721967659287e-38;  // C^2
-const double kBoltzmann = 1.380658e-23;   // J/K
-const double kAvogadro = 6.0221367e+23;   // 1/mol
-
-const double kR = 8.31451;  // J/(mol K)
-const double kPitzerB = 1.2;  // (kg/mol)^1/2
-
-// Start volumes of the water-volume search: 17.5, 18.0, ... up to 35 cm3/mol.
-const double kFirstVolume = 17.0;
-const double kLastVolume = 35.0;
-
-// Source codes with parameters of their own.
-const int kArcher92 = 5;
-const int kConceicao83 = 14;
-const int kHarvie84 = 29;
-const int kHolmesMesmer83 = 31;
-const int kHolmes97 = 32;
-const int kKrumgalz96 = 38;
-const int kMoller88 = 41;
-const int kPhutelaPitzer83 = 44;
-const int kSpencer90 = 57;
-
-enum { Na = 0, K = 1, Ca = 2, Mg = 3 };
 
 double Sum(const double* c, const double* f, int n) {
     double s = 0.0;
@@ -536,107 +507,13 @@ static const double kJcheb[21][2] = {
     {-1.0991e-11, 2.37816e-10},
 };
 
-// Standard partial molar volumes of the ions, cm3/mol.
-static const double kV0Cation[4] = {-1.2, 9.02, -18.03, -21.56};
-const double kV0Chloride = 17.82;
-
 // Pitzer's ionic-strength functions of the second-virial terms.
 double g_fn(double x) { return 2.0 * (1.0 - (1.0 + x) * std::exp(-x)) / (x * x); }
 double gprime_fn(double x) {
     return -2.0 * (1.0 - (1.0 + x + x * x / 2.0) * std::exp(-x)) / (x * x);
 }
 
-// Water-volume search from growing start volumes; 0 when none gives a
-// positive volume before the start passes kLastVolume (a NaN also ends it).
-double Search_Volume(double TK, double PMPa) {
-    double first = kFirstVolume;
-    double V = 0.0;
-    for (;;) {
-        first += 0.5;
-        if (first > kLastVolume) return 0.0;
-        V = Volume_Haar84(first, TK, PMPa);
-        if (!(V < 0.0 || V == 0.0)) break;
-    }
-    return V;
-}
-
-double Charge_Chloride() { return static_cast<double>(Chlorine.Oxidation_State1); }
-
 }  // namespace
-
-// ===========================================================================
-// Water properties and Debye-Hueckel term
-
-double Density_pureH2O(double TK, double PMPa) {
-    const double Mw = H2O.Mole_Weight;
-    double result = 0.0;
-    if (TK < 273.15) {
-        // Supercooled water: the low-pressure density of supercooled water,
-        // shifted by the pressure effect of the reference equation at 273.15 K.
-        const double V = Search_Volume(273.15, PMPa);
-        const double d0 = V > 0.0 ? 1000.0 * Mw / V : 0.0;
-        const double d1 = 1000.0 * Mw / Volume_Hare(273.15);
-        const double Vs = Volume_Hare(TK);
-        // The density polynomial is not positive below about 195.4 K.
-        if (!(Vs > 0.0)) return 0.0;
-        result = 1000.0 * Mw / Vs + (d0 - d1);
-    } else {
-        const double V = Search_Volume(TK, PMPa);
-        if (V > 0.0) result = 1000.0 * Mw / V;
-    }
-    return result;
-}
-
-double Dielectric_Constant_H2O(double TK, double PMPa) {
-    const double T = TK;
-    const double e1000 = 342.79 * std::exp(-0.0050866 * T + 9.469e-07 * T * T);
-    const double C1 = -2.0525 + 3115.9 / (T - 182.89);
-    const double B1 = -8032.5 + 4214200.0 / T + 2.1417 * T;
-    return e1000 + C1 * std::log((B1 + 10.0 * PMPa) / (B1 + 1000.0));
-}
-
-double Electrostatic_Term(int ref, double TK, double PMPa) {
-    double result = 0.39;
-    if (!(TK > 182.9 && PMPa > 0.0)) return result;
-    const double T = TK;
-    // Below about 195.4 K there is no supercooled-water density: the
-    // general form keeps the out-of-range value there.
-    const bool no_density = T < 273.15 && !(Volume_Hare(T) > 0.0);
-    if (!no_density) {
-        const double Permittivity =
-            kVacuumPermittivity * Dielectric_Constant_H2O(TK, PMPa);
-        const double density = Density_pureH2O(TK, PMPa);
-        const double x0 =
-            kElementaryCharge2 / (kFourPi * Permittivity * kBoltzmann * T);
-        result = kThird * std::sqrt(2.0 * density * kPi * kAvogadro) *
-                 std::pow(x0, 1.5);
-    }
-    if (ref == kMoller88) {
-        if (T > 263.0 && T < 680.0) {
-            result = 0.336901532 - 0.00063210043 * T + 9.14252359 / T -
-                     0.0135143986 * std::log(T) +
-                     0.00226089488 / (T - 263.0) + 1.92118597e-06 * T * T +
-                     45.2586464 / (680.0 - T);
-        }
-    } else if (ref == kSpencer90) {
-        result = 86.6836498 + 0.0848795942 * T - 8.8878515e-05 * T * T +
-                 4.88096393e-08 * T * T * T - 1327.31477 / T -
-                 17.6460172 * std::log(T);
-    }
-    return result;
-}
-
-double dAphi_dP(int ref, double TK, double PMPa) {
-    double result = 0.0;
-    if (TK > 0.0 && PMPa > 0.0) {
-        const double p0 = PMPa;
-        const double fp0 = Electrostatic_Term(ref, TK, p0);
-        const double p1 = PMPa + 1e-05;
-        const double fp1 = Electrostatic_Term(ref, TK, p1);
-        result = (fp1 - fp0) / (p1 - p0);
-    }
-    return result;
-}
 
 // ===========================================================================
 // Binary (cation-chloride) parameters
@@ -1005,156 +882,38 @@ void Psi_Parameters(int ref, double TK) {
 }
 
 // ===========================================================================
-// Osmotic coefficient and solution volume
+// Standard volumes of the sources
 
-namespace {
+namespace elecsol_detail {
 
-// Ion molalities from the salt molalities; also written to the ion records.
-void Ion_Molalities(const double* msalt, double* mCation, double* mAnion) {
-    for (int c = 0; c < 4; ++c) {
-        mCation[c] = msalt[c];
-        mAnion[c] = 0.0;
-    }
-    mAnion[0] = msalt[0] + msalt[1] + 2.0 * msalt[2] + 2.0 * msalt[3];
-    iNa.Molality = mCation[Na];
-    iK.Molality = mCation[K];
-    iCa.Molality = mCation[Ca];
-    iMg.Molality = mCation[Mg];
-    iCl.Molality = mAnion[0];
+// Standard volumes of CaCl2 and MgCl2 in cm3/mol, 227 < T < 647 K.
+void Holmes97_Standard_Volumes(double TK, double PMPa, double* VCaCl2,
+                               double* VMgCl2) {
+    const double T = TK;
+    const double p = PMPa / 0.1;
+    const double f[6] = {1.0,     1.0 / T,           T,
+                         T * T,   1.0 / (T - 227.0), 1.0 / (647.0 - T)};
+    *VCaCl2 = 10.0 * (Sum(kHolmesVolCaCl2[0], f, 6) +
+                      Sum(kHolmesVolCaCl2[1], f, 6) * p +
+                      Sum(kHolmesVolCaCl2[2], f, 6) * p * p);
+    *VMgCl2 = 10.0 * (Sum(kHolmesVolMgCl2[0], f, 6) +
+                      Sum(kHolmesVolMgCl2[1], f, 6) * p +
+                      Sum(kHolmesVolMgCl2[2], f, 6) * p * p);
 }
 
-}  // namespace
-
-double Ionic_Strength(double* mCation, double* mAnion) {
-    const double zNa = Charge_Cation(Na), zK = Charge_Cation(K),
-                 zCa = Charge_Cation(Ca), zMg = Charge_Cation(Mg);
-    const double zCl = Charge_Chloride();
-    return 0.5 * (zNa * mCation[0] * zNa + zK * mCation[1] * zK +
-                  zCa * mCation[2] * zCa + zMg * mCation[3] * zMg +
-                  zCl * mAnion[0] * zCl);
+// Volume in cm3 of Archer's reference solution, 6 mol NaCl in 1 kg of water.
+double Archer92_Reference_Volume(double TK, double PMPa) {
+    const double T = TK, P = PMPa;
+    const double sP = std::sqrt(10.0 + P) * (10.0 + P);
+    const double f[8] = {1.0,
+                         T / 30000.0,
+                         sP * T / 300.0,
+                         T * T * T / 27000000.0,
+                         P / 100.0,
+                         P * T / 30000.0,
+                         P * T * T / 9000000.0,
+                         P * P * T / 3000000.0};
+    return 6000.0 * Sum(kArcherVref, f, 8);
 }
 
-double Osmotic_Coefficient(int ref, double TK, double PMPa, double* msalt) {
-    double m[4], mA[4];
-    Ion_Molalities(msalt, m, mA);
-    const double mCl = mA[0];
-    const double I = Ionic_Strength(m, mA);
-    double S = 0.0;
-    if (I > 0.0 && TK > 0.0 && PMPa > 0.0) {
-        const double Aphi = Electrostatic_Term(ref, TK, PMPa);
-        const double sI = std::sqrt(I);
-        S = -Aphi * I * sI / (1.0 + kPitzerB * sI);
-        Binary_Interactions(ref, TK, PMPa, I);
-        Ternary_Interactions(ref, TK, PMPa, I);
-        Mixing_Terms(ref, TK, I, Aphi);
-        Psi_Parameters(ref, TK);
-        double Z = 0.0;
-        for (int c = 0; c < 4; ++c) Z += Charge_Cation(c) * m[c];
-        for (int c = 0; c < 4; ++c)
-            S += m[c] * mCl * (BMX[phi][c][0] + Z * CMX[phi][c][0]);
-        for (int c = 0; c < 3; ++c)
-            for (int c2 = c + 1; c2 < 4; ++c2)
-                S += m[c] * m[c2] * (cPhi[phi][c][c2] + mCl * cPsi[c][c2][0]);
-        const double Sm = m[Na] + m[K] + m[Ca] + m[Mg] + mCl;
-        S = (2.0 / Sm) * S;
-    }
-    return 1.0 + S;
-}
-
-double Volume_Electrolyte_Solution(int ref, double TK, double PMPa,
-                                   double* msalt) {
-    const double Mw = H2O.Mole_Weight;
-    double result = 0.0;
-    double dVexcess = 0.0;
-    double V0[4][4] = {};
-    double m[4], mA[4];
-    Ion_Molalities(msalt, m, mA);
-    const double mCl = mA[0];
-    V0[Na][0] = kV0Cation[Na] + kV0Chloride;
-    V0[Ca][0] = kV0Cation[Ca] + 2.0 * kV0Chloride;
-    V0[Mg][0] = kV0Cation[Mg] + 2.0 * kV0Chloride;
-
-    const double dH2O = Density_pureH2O(TK, PMPa);
-    // Without a water density there is no solution volume.
-    if (!(dH2O > 0.0)) return 0.0;
-    const double VH2O = 1000.0 * Mw / dH2O;
-    result = VH2O;
-
-    const double I = Ionic_Strength(m, mA);
-    if (!(TK > 0.0 && PMPa > 0.0 && I > 0.0)) return result;
-
-    const double nw = 1000.0 / Mw;
-    const double ni = m[Na] + m[K] + m[Ca] + m[Mg] + mCl;
-    const double dAdP = dAphi_dP(ref, TK, PMPa);
-    const double Av = -33.25804 * TK * dAdP;  // 4 R: Debye-Hueckel slope
-    const double RT = kR * TK;
-
-    if (ref == kHolmes97 && TK > 227.0 && TK < 647.0) {
-        const double T = TK;
-        const double p = PMPa / 0.1;
-        const double f[6] = {1.0,     1.0 / T,           T,
-                             T * T,   1.0 / (T - 227.0), 1.0 / (647.0 - T)};
-        V0[Ca][0] = 10.0 * (Sum(kHolmesVolCaCl2[0], f, 6) +
-                            Sum(kHolmesVolCaCl2[1], f, 6) * p +
-                            Sum(kHolmesVolCaCl2[2], f, 6) * p * p);
-        V0[Mg][0] = 10.0 * (Sum(kHolmesVolMgCl2[0], f, 6) +
-                            Sum(kHolmesVolMgCl2[1], f, 6) * p +
-                            Sum(kHolmesVolMgCl2[2], f, 6) * p * p);
-    }
-    if (ref == kArcher92) {
-        // Standard volume of NaCl from Archer's 6 mol/kg reference solution.
-        const double T = TK, P = PMPa;
-        const double sP = std::sqrt(10.0 + P) * (10.0 + P);
-        const double f[8] = {1.0,
-                             T / 30000.0,
-                             sP * T / 300.0,
-                             T * T * T / 27000000.0,
-                             P / 100.0,
-                             P * T / 30000.0,
-                             P * T * T / 9000000.0,
-                             P * P * T / 3000000.0};
-        const double Vref = 6000.0 * Sum(kArcherVref, f, 8);
-        const double Vphi = (Vref - nw * VH2O) * 0.16666666666666666;
-        const double ISref = 6.0;
-        Binary_Interactions(ref, TK, PMPa, ISref);
-        Ternary_Interactions(ref, TK, PMPa, ISref);
-        double sum = (Av / (2.0 * kPitzerB)) * std::log(1.0 + kPitzerB * std::sqrt(ISref));
-        sum += RT * 2.0 * 6.0 * BMX[vol][0][0] * 0.5;
-        sum += RT * 2.0 * 6.0 * 6.0 * CMX[vol][0][0] * 0.5;
-        const double nu = 2.0;
-        sum = sum * nu;
-        V0[Na][0] = Vphi - sum;
-    }
-
-    Binary_Interactions(ref, TK, PMPa, I);
-    Ternary_Interactions(ref, TK, PMPa, I);
-    dVexcess = -dAdP * std::log(1.0 + kPitzerB * std::sqrt(I)) * 4.0 * I / kPitzerB;
-    double Z = 0.0;
-    for (int c = 0; c < 4; ++c) {
-        dVexcess += 2.0 * m[c] * mCl * BMX[vol][c][0];
-        Z += Charge_Cation(c) * m[c];
-    }
-    for (int c = 0; c < 4; ++c) dVexcess += 2.0 * m[c] * mCl * Z * CMX[vol][c][0];
-    dVexcess = (RT / ni) * dVexcess;
-
-    result = nw * VH2O;
-    double xCl = mCl;
-    if (ref == kArcher92) {
-        xCl -= m[Na];
-        result += msalt[0] * (V0[Na][0] + 2.0 * dVexcess);
-    } else {
-        result += m[Na] * (kV0Cation[Na] + dVexcess);
-    }
-    result += m[K] * (kV0Cation[K] + dVexcess);
-    if (ref == kHolmes97) {
-        xCl -= 2.0 * m[Ca];
-        result += msalt[2] * (V0[Ca][0] + 3.0 * dVexcess);
-        xCl -= 2.0 * m[Mg];
-        result += msalt[3] * (V0[Mg][0] + 3.0 * dVexcess);
-    } else {
-        result += m[Ca] * (kV0Cation[Ca] + dVexcess);
-        result += m[Mg] * (kV0Cation[Mg] + dVexcess);
-    }
-    result += xCl * (kV0Chloride + dVexcess);
-    return result / (nw + ni);
-}
+}  // namespace elecsol_detail
