@@ -148,13 +148,14 @@ bool Is_Root(double f, double PMPa) { return std::fabs(f) <= 1e-9 * PMPa + 1e-8;
 // nearly straight; the liquid branch is stepped on P itself, whose logarithm
 // bends too much near a low target. `falling` tells whether the last secant
 // over a span the rounding cannot blur had dP/dV < 0. A zero volume means
-// the search left the equation's range or did not settle in 40 steps.
+// the search left (Vlo, Vhi) or did not settle in 40 steps.
 struct Secant_End {
     Point p;
     bool falling;
 };
 
-Secant_End Secant_Volume(double V1, double V2, double TK, double PMPa, bool log_steps) {
+Secant_End Secant_Volume(double V1, double V2, double Vlo, double Vhi, double TK, double PMPa,
+                         bool log_steps) {
     Point a = At(V1, TK, PMPa), b = At(V2, TK, PMPa);
     bool falling = false;
     for (int j = 0; j < 40; ++j) {
@@ -173,7 +174,7 @@ Secant_End Secant_Volume(double V1, double V2, double TK, double PMPa, bool log_
             dV = std::fmin(std::fmax(dV, -0.5 * b.V), b.V);
             V = b.V + dV;
         }
-        if (!(V > VMIN)) break;
+        if (!(V > Vlo && V < Vhi)) break;
         a = b;
         b = At(V, TK, PMPa);
         if (std::fabs(b.V - a.V) <= 1e-11 * b.V) return {b, falling};
@@ -182,11 +183,11 @@ Secant_End Secant_Volume(double V1, double V2, double TK, double PMPa, bool log_
 }
 
 // Whether the end e of the secant search is a root on `branch`.
-bool On_Branch(Branch branch, const Secant_End& e, double TK, double PMPa) {
+bool On_Branch(Branch branch, const Secant_End& e, double PMPa) {
     const Point& p = e.p;
     if (!(p.V > 0 && Is_Root(p.f, PMPa))) return false;
     if (branch == Branch::Fluid) return true;  // one falling isotherm
-    if (TK < TSURE || !e.falling) return false;
+    if (!e.falling) return false;
     return branch == Branch::Liquid ? p.V < VLIQUID_SURE : p.V > VVAPOUR_SURE;
 }
 
@@ -238,7 +239,7 @@ Point Extremum(double V1, double V2, double sign, double TK, double PMPa) {
 // stops falling above the target the spinodal is passed, and the root exists
 // only if the minimum lies below the target. 0 when there is none.
 double Walk_Liquid(double TK, double PMPa) {
-    Point a = At(15.0, TK, PMPa);
+    Point a = At(17.0, TK, PMPa);  // below the liquid spinodal from 200 K up
     while (!(a.f > 0)) {
         a = At(VMIN + 0.5 * (a.V - VMIN), TK, PMPa);
         if (a.V - VMIN < 1e-9) return 0.0;
@@ -329,10 +330,15 @@ double Volume_Haar84(double first, double TK, double PMPa) {
     const Branch branch = (TK >= TCRIT)      ? Branch::Fluid
                           : (first > Vcrit) ? Branch::Vapour
                                             : Branch::Liquid;
-    if (0.95 * first > VMIN && std::isfinite(first)) {
-        const Secant_End e = Secant_Volume(0.95 * first, 1.05 * first, TK, PMPa,
+    // Where a root cannot be told to lie on the branch, the search is not
+    // tried: below TSURE, and outside the volumes that are sure.
+    const double Vlo = (branch == Branch::Vapour) ? VVAPOUR_SURE : VMIN;
+    const double Vhi = (branch == Branch::Liquid) ? VLIQUID_SURE : HUGE_VAL;
+    if (0.95 * first > Vlo && 1.05 * first < Vhi &&
+        (branch == Branch::Fluid || TK >= TSURE)) {
+        const Secant_End e = Secant_Volume(0.95 * first, 1.05 * first, Vlo, Vhi, TK, PMPa,
                                            branch != Branch::Liquid);
-        if (On_Branch(branch, e, TK, PMPa)) return e.p.V;
+        if (On_Branch(branch, e, PMPa)) return e.p.V;
     }
     // Where the start's branch has no root the state has one on the other.
     double V = 0.0;
