@@ -1,5 +1,6 @@
 // Timings of the Lee & Kesler pressure search, whose every trial pressure runs
-// two volume searches, and of the Duan et al. equations.
+// two volume searches, of its volume and fugacity functions, and of the Duan
+// et al. equations.
 #include <benchmark/benchmark.h>
 
 #include "eos/duan92.h"
@@ -19,16 +20,18 @@ void BM_Pressure_Lee_Typical(benchmark::State& state) {
 }
 BENCHMARK(BM_Pressure_Lee_Typical)->Unit(benchmark::kMillisecond);
 
-// Water at 300 K and 150 cm3/mol, inside the liquid-vapour loop: the
-// Redlich & Kwong start pressure is negative and all ten searches run to
-// their step limit. One call takes minutes.
+// Water at 300 K inside the liquid-vapour loop, Arg the molar volume in
+// cm3/mol. At 150 the Redlich & Kwong start pressure is negative and the
+// pressure search wanders among the branches of the isotherm until it gives
+// up (136 s before its volume searches were bounded); at 100 it used to end
+// on 9.9e-324 MPa, which is no root.
 void BM_Pressure_Lee_Failing(benchmark::State& state) {
     double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double T = 300.0, V = 150.0;
+    const double T = 300.0, V = static_cast<double>(state.range(0));
     const double first = Pressure_Redlich(x, T, V);
     for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
 }
-BENCHMARK(BM_Pressure_Lee_Failing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Pressure_Lee_Failing)->Arg(150)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A failed Redlich & Kwong start (0) at an ordinary CO2 state.
 void BM_Pressure_Lee_NoStart(benchmark::State& state) {
@@ -36,15 +39,42 @@ void BM_Pressure_Lee_NoStart(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Pressure_Lee(0.0, x, 400.0, 100.0));
 }
-BENCHMARK(BM_Pressure_Lee_NoStart)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pressure_Lee_NoStart)->Unit(benchmark::kMillisecond);
 
-void BM_Volume_Lee_Typical(benchmark::State& state) {
-    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-    const double first = Volume_Redlich(2, x, 400.0, 10.0);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Volume_Lee(first, x, 400.0, 10.0));
+// The model calls of a DORVAC isochore with code 39 and no host mineral:
+// pure water at 150 cm3/mol from 300 to 373.15 K in 100 steps, all inside
+// the liquid-vapour region.
+void BM_Isochore_Lee_Water150(benchmark::State& state) {
+    double x[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double Tlow = 300.0, Tup = 373.15, V = 150.0;
+    const int steps = 100;
+    for (auto _ : state) {
+        for (int i = 0; i <= steps; i++) {
+            const double T = ((Tup - Tlow) * i) / steps + Tlow;
+            benchmark::DoNotOptimize(Pressure_Lee(Pressure_Redlich(x, T, V), x, T, V));
+        }
+    }
 }
-BENCHMARK(BM_Volume_Lee_Typical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Isochore_Lee_Water150)->Unit(benchmark::kMillisecond);
+
+// CO2 at 400 K, Arg the pressure in kPa: 10 MPa is typical; at 3.85 MPa the
+// volume search circles its root within a few ulps instead of meeting its
+// step bound (it used to give 0 after 3000 steps from each of 10 brackets).
+void BM_Volume_Lee(benchmark::State& state) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 400.0, P = 1e-3 * static_cast<double>(state.range(0));
+    const double first = Volume_Redlich(2, x, T, P);
+    for (auto _ : state) benchmark::DoNotOptimize(Volume_Lee(first, x, T, P));
+}
+BENCHMARK(BM_Volume_Lee)->Arg(10000)->Arg(3850)->Unit(benchmark::kMicrosecond);
+
+// Fugacity coefficients of a four-gas vapour at 500 K and 20 MPa.
+void BM_Fugacity_Lee(benchmark::State& state) {
+    double x[10] = {0.2, 0.4, 0.3, 0.1, 0, 0, 0, 0, 0, 0};
+    const double V = Volume_Lee(Volume_Redlich(2, x, 500.0, 20.0), x, 500.0, 20.0);
+    for (auto _ : state) Fugacity_Lee(1, x, 500.0, 20.0, V);
+}
+BENCHMARK(BM_Fugacity_Lee)->Unit(benchmark::kMicrosecond);
 
 // All four gases packed: 4^6 six-index terms per evaluation.
 void BM_Pressure_Duan92_FourGases(benchmark::State& state) {

@@ -7,6 +7,7 @@
 // gases, Na+, K+, Ca++, Mg++, Cl-) normalised together to a sum of 1, the
 // salts counted as dissociated ions. Each salt's molality and mass% are
 // taken with water alone (molality per 1000 g of water).
+#include <cmath>
 #include <iostream>
 
 #include "dorvac/dorvac.h"
@@ -27,6 +28,16 @@ const char* const Gas_Labels[10] = {
     "\tx(H2S)  = ", "\tx(NH3)  = ", "\tx(H2)   = ", "\tx(O2)   = ", "\tx(CO)   = "};
 const char* const Ion_Labels[5] = {"\tx(Na+)  = ", "\tx(K+)   = ", "\tx(Ca++) = ",
                                    "\tx(Mg++) = ", "\tx(Cl-)  = "};
+
+// An amount-of-substance fraction: a negative one or one above 1 is no
+// amount of anything, and far out of that range the sums overflow.
+double Ask_Fraction(const char* label) {
+    for (;;) {
+        const double x = Ask_Number(label);
+        if (x >= 0.0 && x <= 1.0) return x;
+        std::cout << "\n\tERROR: a fraction must lie between 0 and 1\n";
+    }
+}
 
 // A menu of n items with a range check; a token that is no integer counts as
 // out of range and shows the items again.
@@ -69,16 +80,27 @@ void Salinity() {
         Salt& s = *Salts[k];
         const double M = s.Mole_Weight;
         if (choice == 1) {
-            const double m = Ask_Number(Molality_Prompts[k]);
-            s.Molality = m;
-            s.Weight = 100.0 * m * M / (m * M + 1000.0);
+            // A negative molality is no salt; one so large that its mass
+            // overflows gives no mass%.
+            for (;;) {
+                const double m = Ask_Number(Molality_Prompts[k]);
+                const double W = 100.0 * m * M / (m * M + 1000.0);
+                if (m >= 0.0 && std::isfinite(W)) {
+                    s.Molality = m;
+                    s.Weight = W;
+                    break;
+                }
+                std::cout << (m < 0.0 ? "\n\tERROR: molality must not be negative\n"
+                                      : "\n\tERROR: molality too large\n");
+            }
         } else {
             // A salt of 100 mass% or more leaves no water: its molality would
             // be infinite (or negative), and the fractions of the solution
             // derived from it not a number. Such a value is asked again.
             double W = Ask_Number(Mass_Prompts[k]);
-            while (!(W < 100.0)) {
-                std::cout << "\n\tERROR: mass% must be below 100\n";
+            while (!(W < 100.0 && W >= 0.0)) {
+                std::cout << (W < 0.0 ? "\n\tERROR: mass% must not be negative\n"
+                                      : "\n\tERROR: mass% must be below 100\n");
                 W = Ask_Number(Mass_Prompts[k]);
             }
             s.Weight = W;
@@ -102,13 +124,13 @@ void Gas_Fractions() {
         std::cout << "\nComposition of salt-free fluid, in amount-of-substance "
                      "fraction (0 to 1)\n";
     std::cout << '\n';
-    for (int k = 0; k < 10; ++k) ygas[k] = Ask_Number(Gas_Labels[k]);
+    for (int k = 0; k < 10; ++k) ygas[k] = Ask_Fraction(Gas_Labels[k]);
 }
 
 void Ions() {
     if (select == 1) {
         std::cout << '\n';
-        for (int k = 0; k < 4; ++k) yion[k] = Ask_Number(Ion_Labels[k]);
+        for (int k = 0; k < 4; ++k) yion[k] = Ask_Fraction(Ion_Labels[k]);
         yion[4] = (yion[0] + yion[1]) + 2.0 * (yion[2] + yion[3]);
         std::cout << Ion_Labels[4] << yion[4] << " (calculated)\n";
     } else if (select == 2) {
@@ -119,10 +141,16 @@ void Ions() {
     }
 }
 
+// The fifteen fractions added in component order.
+double Fraction_Sum() {
+    double total = 0.0;
+    for (int k = 0; k < 10; ++k) total += ygas[k];
+    for (int k = 0; k < 5; ++k) total += yion[k];
+    return total;
+}
+
 void Normalise() {
-    sum = 0.0;
-    for (int k = 0; k < 10; ++k) sum += ygas[k];
-    for (int k = 0; k < 5; ++k) sum += yion[k];
+    sum = Fraction_Sum();
     correct = 0;
     if (select == 1 && !(sum == 1.0)) {
         std::cout << "\nThe sum of fractions is not equal to 1\n\n\tAutomatic correction!\n";
@@ -143,16 +171,40 @@ void Normalise() {
 }
 
 // Each cation as one formula unit of its chloride with the water of the
-// fluid. Without water the mass% is 100 and the molality infinite.
+// fluid. Without water there is no solution, hence no mass% or molality: the
+// salt keeps its start values and the file no salinity table. So with a
+// trace of water too small to give a finite molality.
 void Salinity_From_Ions() {
+    if (!(ygas[0] > 0.0)) return;
     for (int k = 0; k < 4; ++k) {
         if (!(yion[k] > 0.0)) continue;
         Salt& s = *Salts[k];
         const double M = s.Mole_Weight;
         const double y = yion[k];
-        s.Weight = 100.0 * y * M / (ygas[0] * H2O.Mole_Weight + y * M);
-        s.Molality = 1000.0 * s.Weight / ((100.0 - s.Weight) * M);
-        molal[k] = s.Molality;
+        const double W = 100.0 * y * M / (ygas[0] * H2O.Mole_Weight + y * M);
+        // So little water that the mass% rounds to 100: no finite molality.
+        if (!(W < 100.0)) continue;
+        const double m = 1000.0 * W / ((100.0 - W) * M);
+        s.Weight = W;
+        s.Molality = m;
+        molal[k] = m;
+    }
+}
+
+// The molar volume or the density, asked until it is greater than 0 and the
+// other one, Mmean divided by it, is a positive finite number (a value so
+// small that the other overflows is refused as well).
+double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* overflow,
+                      double Mmean, double* other) {
+    for (;;) {
+        const double x = Ask_Number(prompt);
+        if (x <= 0.0) {
+            std::cout << "\n\tERROR: " << not_positive << "\n";
+            continue;
+        }
+        *other = Mmean / x;
+        if (*other > 0.0 && std::isfinite(*other)) return x;
+        std::cout << "\n\tERROR: " << overflow << "\n";
     }
 }
 
@@ -161,8 +213,14 @@ void Salinity_From_Ions() {
 void Stage_Composition() {
     Fluid_System();
     if (select != 1) Salinity();
-    if (select != 3) Gas_Fractions();
-    Ions();
+    // A fluid of nothing cannot be normalised; its fractions are asked again
+    // (a salinity alone always holds water).
+    for (;;) {
+        if (select != 3) Gas_Fractions();
+        Ions();
+        if (Fraction_Sum() > 0.0) break;
+        std::cout << "\n\tERROR: the fractions are all 0; at least one must be above 0\n";
+    }
     Normalise();
     if (select == 1) Salinity_From_Ions();
 }
@@ -179,18 +237,12 @@ void Stage_Density() {
              yion[2] * Calcium.Atomic_Weight + yion[3] * Magnesium.Atomic_Weight +
              yion[4] * Chlorine.Atomic_Weight;
     if (choice == 1) {
-        while (Vcm <= 0.0) {
-            Vcm = Ask_Number("\n\tMolar Volume (cc/mol) = ");
-            if (Vcm <= 0.0) std::cout << "\n\tERROR: molar volume must be larger than 0\n";
-        }
-        Dens = Mmean / Vcm;
+        Vcm = Ask_Bulk_Value("\n\tMolar Volume (cc/mol) = ", "molar volume must be larger than 0",
+                             "this molar volume gives no finite density", Mmean, &Dens);
         std::cout << "\n\tDensity = " << Dens << " g/cc";
     } else {
-        while (Dens <= 0.0) {
-            Dens = Ask_Number("\n\tDensity (g/cc) = ");
-            if (Dens <= 0.0) std::cout << "\n\tERROR: density must be larger than 0\n";
-        }
-        Vcm = Mmean / Dens;
+        Dens = Ask_Bulk_Value("\n\tDensity (g/cc) = ", "density must be larger than 0",
+                              "this density gives no finite molar volume", Mmean, &Vcm);
         std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
     }
 }

@@ -2,6 +2,7 @@
 // with it. Codes 9 (Bodnar & Vityk) and 68 (Zhang & Frantz) build their
 // isochore from the homogenisation temperature and ask for it here; 68 also
 // makes its molar volume and density at homogenisation those of the run.
+#include <cmath>
 #include <iostream>
 
 #include "dorvac/dorvac.h"
@@ -175,8 +176,15 @@ const char* const Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = "
 // from water, Na+, K+ and Ca++ normalised over these four, each cation
 // counted as one formula unit of its chloride.
 void Homogenisation_Zhang() {
-    Th = Ask_Number(Th_Prompt) + 273.15;
-    Vh = Volume_Zhang(molal, Th);
+    // Where the density polynomial is not positive (from about 485 degC for
+    // pure water) the model has no volume, and an isochore from it none either.
+    for (;;) {
+        Th = Ask_Temperature(Th_Prompt);
+        Vh = Volume_Zhang(molal, Th);
+        if (Vh > 0.0 && std::isfinite(Vh)) break;
+        std::cout << "\n\tERROR: Zhang & Frantz (1987) gives no molar volume at this "
+                     "temperature\n";
+    }
     Vcm = Vh;
     const double s = ygas[0] + yion[0] + yion[1] + yion[2];
     if (Vcm > 0.0 && s != 0.0) {
@@ -198,12 +206,14 @@ void Homogenisation_Zhang() {
 
 }  // namespace
 
+bool Model_Served(int code) { return Block(code) != nullptr; }
+
 void Stage_Details() {
     std::cout << "\nDetails Reference:\n";
     if (const char* const* lines = Block(EoS))
         for (; *lines != nullptr; ++lines) std::cout << '\n' << *lines;
     if (EoS == 9) {
-        Th = Ask_Number(Th_Prompt) + 273.15;
+        Th = Ask_Temperature(Th_Prompt);
         Vcm = 0.0;
         Dens = 0.0;
     } else if (EoS == 68) {

@@ -71,6 +71,8 @@ extern double Vf;     // cc/mol, fluid molar volume after the host correction
 extern double first;  // MPa, Redlich & Kwong pressure of the current pass
 extern double Vcm_entry;   // cc/mol, Vcm as the density entry gave it
 extern double Dens_entry;  // g/cc, Dens as the density entry gave it
+extern int exit_status;    // what main returns: 0, or kWriteErrorStatus when
+                           // the result file could not be written whole
 
 // Back to the start values (for tests; does not close `stream`).
 void Reset_State();
@@ -78,9 +80,22 @@ void Reset_State();
 // Separator line of the dialogue and of the result file: 74 underscores.
 extern const char* const Separator;
 
+// Temperatures a user may type (K): above absolute zero and at most
+// 10,000 K, beyond which no model of the program has data.
+constexpr double Max_Temperature = 10000.0;
+bool Temperature_Allowed(double TK);
+// Asks a temperature in degC until it lies within those bounds; in K.
+double Ask_Temperature(const char* prompt);
+
+// True for the model codes that have a pressure function and a reference
+// block (1, 2, 3, 4, 7, 9, 10, 12, 17, 18, 22, 24, 25, 26, 30, 33, 34, 36,
+// 39, 43, 48, 53, 54, 55, 56, 60, 68).
+bool Model_Served(int code);
+
 // A model menu: each item after a line end, two line ends, the prompt; one
-// integer into EoS, an item number replaced by its code, any other number
-// kept as typed (no range check, no message).
+// integer into EoS, an item number replaced by its code, a served model code
+// kept as typed; any other number is refused in one line and the menu shown
+// again.
 void Model_Menu(const char* const* items, const int* codes, int n);
 
 // ---- First half ----

@@ -101,9 +101,13 @@ void Reference_Point() {
     for (;;) {
         T0 = Ask_Number("\n\tTemperature (\xB0" "Celsius) =  ") + 273.15;
         P0 = Ask_Number("\tPressure (bar) =  ") / 10.0;
-        if (T0 > 0.0 && P0 > 0.0) break;
-        std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
-                     " and the pressure above 0 bar\n";
+        if (Temperature_Allowed(T0) && P0 > 0.0) break;
+        if (T0 > 0.0 && P0 > 0.0)
+            std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
+                         " and at most 9726.85 \xB0" "C\n";
+        else
+            std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
+                         " and the pressure above 0 bar\n";
     }
 }
 

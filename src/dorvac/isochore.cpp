@@ -5,15 +5,19 @@
 // pressure at the current volume, and the cavity follows its host, so the
 // volume is the bulk volume times the ratio of the mineral's volume at the
 // current state to its volume at the reference point (T0, P0). A model
-// result that is not positive is not reported: the point is written at
-// 298.15 K and 0.1 MPa with the volume its failing pass started from.
+// result that is not positive and finite (or a corrected volume that is not
+// finite) is not reported: the point is written at 298.15 K and 0.1 MPa with
+// the volume its failing pass started from, and counted in a console line
+// after the last row.
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "dorvac/dorvac.h"
 #include "eos/redlich.h"
 #include "globals/console.h"
+#include "globals/resultfile.h"
 #include "thermo/berman.h"
 #include "thermo/hosieni.h"
 
@@ -31,25 +35,46 @@ double Host_Ratio() {
     return Volume_Berman(min, TK, PMPa) / Volume_Berman(min, T0, P0);
 }
 
-void One_Point(int i) {
+// Returns false when the point has no pressure: the model gave none that is
+// positive and finite, or the host correction gave a volume that is not
+// finite. Such a point is written at 298.15 K and 0.1 MPa with the volume
+// its failing pass started from.
+bool One_Point(int i) {
     TK = ((Tup - Tlow) * i) / steps + Tlow;
     Vf = Vcm;
     for (int j = 0; j < Max_Passes; ++j) {
         const double Vf0 = Vf;
         first = Pressure_Redlich(ygas, TK, Vf);
         Stage_Pressure();
-        if (PMPa > 0.0) {
-            Vf = Host_Ratio() * Vcm;
-            if (Vf0 == 0.0) break;
-            const double rel = (Vf - Vf0) / Vf0;
-            if (std::fabs(rel) < Tolerance) break;
-        } else {
-            // Zero, negative or not a number.
+        const bool pressure = PMPa > 0.0 && std::isfinite(PMPa);
+        const double V = pressure ? Host_Ratio() * Vcm : Vf0;
+        if (!pressure || !std::isfinite(V)) {
+            // Zero, negative, infinite or not a number; Vf stays Vf0.
             PMPa = 0.1;
             TK = 298.15;
-            break;
+            return false;
         }
+        Vf = V;
+        if (Vf0 == 0.0) break;
+        const double rel = (Vf - Vf0) / Vf0;
+        if (std::fabs(rel) < Tolerance) break;
     }
+    return true;
+}
+
+// Rows without pressure read like data inside the isochore; say how many
+// there are and where, once, after the last row.
+void Report_Rows_Without_Pressure(int count, double lowest, double highest) {
+    if (count == 0) return;
+    std::cout << "\n\n\t" << count << " of the " << steps + 1
+              << (count == 1 ? " rows has" : " rows have")
+              << " no pressure (the model gives none ";
+    if (lowest == highest)
+        std::cout << "at " << lowest << " K";
+    else
+        std::cout << "from " << lowest << " to " << highest << " K";
+    std::cout << (count == 1 ? "); it is written" : "); they are written")
+              << " as 298.15 K and 0.1 MPa";
 }
 
 }  // namespace
@@ -57,11 +82,18 @@ void One_Point(int i) {
 void Stage_Isochore() {
     std::cout << '\n' << Separator << "\n\nResults of the calculations"
               << "\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)";
+    int without = 0;  // rows without pressure, and their temperatures (K)
+    double lowest = 0.0, highest = 0.0;
     // The range dialogue never leaves fewer than one step; with none the
     // temperature formula would divide by zero, so no point is computed.
     if (steps >= 1) {
         for (int i = 0; i <= steps; ++i) {
-            One_Point(i);
+            if (!One_Point(i)) {
+                const double T = ((Tup - Tlow) * i) / steps + Tlow;
+                if (without == 0) lowest = T;
+                highest = T;
+                ++without;
+            }
             if (stream != nullptr)
                 std::fprintf(stream, "\n%f\t%f\t%f\t%f\t%f", TK, TK - 273.15, PMPa,
                              10.0 * PMPa, Vf);
@@ -69,14 +101,21 @@ void Stage_Isochore() {
             std::cout << '\n' << TK << "\t\t" << PMPa << "\t\t" << Vf;
         }
     }
+    Report_Rows_Without_Pressure(without, lowest, highest);
+    bool written = false;
+    std::string why;
     if (stream != nullptr) {
-        std::fclose(stream);
+        written = Result_Commit(stream, &why);
         stream = nullptr;
         Console_Result_File(nullptr);
+        if (!written) exit_status = kWriteErrorStatus;
     }
-    std::cout << '\n' << Separator << "\nEnd of program"
-              << "\n\nYour results are now available in file : " << filename
-              << std::flush;
+    std::cout << '\n' << Separator << "\nEnd of program";
+    if (written) std::cout << "\n\nYour results are now available in file : " << filename;
+    std::cout << std::flush;
+    if (exit_status == kWriteErrorStatus)
+        std::cerr << "The results could not be written to the file " << filename << ": " << why
+                  << "\n";
 }
 
 }  // namespace dorvac

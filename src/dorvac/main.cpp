@@ -12,5 +12,5 @@ int main() {
     dorvac::Stage_Range();
     dorvac::Stage_Header();
     dorvac::Stage_Isochore();
-    return 0;
+    return dorvac::exit_status;
 }

@@ -1,5 +1,8 @@
 // Temperature range and number of steps of the isochore, then the name of
-// the result file, which is created (or emptied) here.
+// the result file, which is opened here. The result is written to a
+// temporary file beside the target and put under the name only when it is
+// complete (globals/resultfile.h), so an earlier file of that name stays
+// until then.
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -7,8 +10,55 @@
 
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
+#include "globals/numdef.h"
+#include "globals/resultfile.h"
+#include "thermo/saturation.h"
 
 namespace dorvac {
+
+namespace {
+
+// 100,000 steps make a file of about 5 MB; far more would only fill the disk
+// (and beyond 2^31 - 1 the point counter could not count them).
+const int Max_Steps = 100000;
+
+// Saturation temperature (K) at the bulk molar volume of a pure fluid that
+// has its own saturation curve, 0 when there is none. The curves store
+// their constants into the gas record; the record is put back as it was, so
+// that the isochore sees the same record with and without this look-up.
+double Tsat_At(Gas& gas, double (*Tsat)(int, double), double V) {
+    const Gas saved = gas;
+    const double T = Tsat(2, V);
+    gas = saved;
+    return T;
+}
+
+// The homogenisation temperature (K) that DORVAC knows, 0 when it knows none:
+// the typed one of codes 9 and 68, else that of a pure H2O, CO2, CH4, N2 or
+// C2H6 fluid at its bulk molar volume.
+double Known_Th() {
+    if (EoS == 9 || EoS == 68) return Th;
+    if (!(Vcm > 0.0)) return 0.0;
+    if (ygas[0] == 1.0) return Tsat_At(H2O, H2O_Tsat, Vcm);
+    if (ygas[1] == 1.0) return Tsat_At(CO2, CO2_Tsat, Vcm);
+    if (ygas[2] == 1.0) return Tsat_At(CH4, CH4_Tsat, Vcm);
+    if (ygas[3] == 1.0) return Tsat_At(N2, N2_Tsat, Vcm);
+    if (ygas[4] == 1.0) return Tsat_At(C2H6, C2H6_Tsat, Vcm);
+    return 0.0;
+}
+
+}  // namespace
+
+bool Temperature_Allowed(double TK) { return TK > 0.0 && TK <= Max_Temperature; }
+
+double Ask_Temperature(const char* prompt) {
+    for (;;) {
+        const double TK = Ask_Number(prompt) + 273.15;
+        if (Temperature_Allowed(TK)) return TK;
+        std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
+                     " and at most 9726.85 \xB0" "C\n";
+    }
+}
 
 void Stage_Range() {
     std::cout << '\n' << Separator << "\nTEMPERATURE RANGE\n"
@@ -17,17 +67,29 @@ void Stage_Range() {
               << "\n\t2. if calculation results in negative pressures\n";
     // Equal limits are refused as well.
     do {
-        Tlow = Ask_Number("\n\tLower T (\xB0" "C) = ") + 273.15;
-        Tup = Ask_Number("\tUpper T (\xB0" "C) = ") + 273.15;
+        Tlow = Ask_Temperature("\n\tLower T (\xB0" "C) = ");
+        Tup = Ask_Temperature("\tUpper T (\xB0" "C) = ");
         if (!(Tup > Tlow))
             std::cout << "\nERROR : upper limit should be higher then lower limit !\n";
     } while (!(Tup > Tlow));
 
+    // No limit is moved: the rows below Th keep the one-phase model's
+    // pressure, and the user is told so.
+    const double Thom = Known_Th();
+    if (Thom > 0.0 && Tlow < Thom)
+        std::cout << "\n\tThe fluid homogenises at " << Thom - 273.15
+                  << " \xB0" "C: the rows below it lie in the two-phase field and give "
+                     "the one-phase model's pressure\n";
+
     // The loop divides the range by the number of steps.
     for (;;) {
         steps = Ask_Integer("\n\tAmount of steps (integer) : ");
-        if (steps >= 1) break;
-        std::cout << "\n\tERROR: the amount of steps should be at least 1\n";
+        if (steps > Max_Steps)
+            std::cout << "\n\tERROR: the amount of steps should be at most 100000\n";
+        else if (steps < 1)
+            std::cout << "\n\tERROR: the amount of steps should be at least 1\n";
+        else
+            break;
     }
 
     std::cout << '\n' << Separator;
@@ -40,7 +102,7 @@ void Stage_Range() {
     std::memset(filename, 0, sizeof filename);
     std::memcpy(filename, name.data(), name.size());
 
-    stream = std::fopen(filename, "w+");
+    stream = Result_Open(filename);
     Console_Result_File(stream);
     if (stream == nullptr)
         std::cout << "\n\tWARNING: the file " << filename

@@ -233,11 +233,25 @@ bool Cation_Present() {
 }  // namespace
 
 void Model_Menu(const char* const* items, const int* codes, int n) {
-    for (int i = 0; i < n; ++i) std::cout << '\n' << items[i];
-    // An answer that is no integer is reported by the console layer and the
-    // prompt comes again; the end of the input ends the run there.
-    EoS = Ask_Integer(Prompt);
-    if (EoS >= 1 && EoS <= n) EoS = codes[EoS - 1];
+    // A number that is neither an item nor a served model code names no
+    // model: the isochore would be 0.1 MPa at every temperature and the file
+    // would have no model line. A typed code acts as that model.
+    for (;;) {
+        for (int i = 0; i < n; ++i) std::cout << '\n' << items[i];
+        // An answer that is no integer is reported by the console layer and
+        // the prompt comes again; the end of the input ends the run there.
+        EoS = Ask_Integer(Prompt);
+        if (EoS >= 1 && EoS <= n) {
+            EoS = codes[EoS - 1];
+            return;
+        }
+        if (Model_Served(EoS)) return;
+        std::cout << "\n\tERROR: " << EoS << " is no model; choose ";
+        if (n == 1)
+            std::cout << "1\n";
+        else
+            std::cout << "a number between 1 and " << n << "\n";
+    }
 }
 
 void Stage_Model_Menu() {

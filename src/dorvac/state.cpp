@@ -42,6 +42,7 @@ double Vf = 0.0;
 double first = 0.0;
 double Vcm_entry = 0.0;
 double Dens_entry = 0.0;
+int exit_status = 0;
 
 const char* const Separator =
     "__________________________________________________________________________";
@@ -60,6 +61,7 @@ void Reset_State() {
     select = choice = correct = steps = 0;
     sum = Tlow = Tup = T0 = P0 = Vf = first = 0.0;
     Vcm_entry = Dens_entry = 0.0;
+    exit_status = 0;
     yn = 0;
 }
 

@@ -18,7 +18,7 @@ struct Term {
     int r;     // exponent of delta
     double s;  // exponent of tau
 };
-static const Term kTerms[32] = {
+constexpr Term kTerms[32] = {
     {0.4621543056, 1, 0},          {-1.9236936387, 1, 1.5},
     {0.39878604003, 1, 2.5},       {0.016054532372, 2, -0.5},
     {0.12895242219, 2, 1.5},       {0.035458320491, 2, 2},
@@ -45,9 +45,54 @@ double Ipow(double x, int k) {
     return p;
 }
 
-// what: the selector of Helmholtz_Select.
+// The real exponents r - 1 of delta and s of tau, and the largest r.
+constexpr auto kDeltaExp = Distinct_Keys<32>([](int i) { return double(kTerms[i].r - 1); });
+constexpr auto kTauExp = Distinct_Keys<32>([](int i) { return kTerms[i].s; });
+constexpr int kMaxR = 10;
+static_assert([] {
+    for (const Term& k : kTerms)
+        if (k.r < 1 || k.r > kMaxR) return false;
+    return true;
+}(), "delta exponents out of 1 to kMaxR");
+
+// d phi_r/d delta alone, for the pressure: the terms of the phiD sum of
+// AResidual_Friend, each formed by the same operations and added in the same
+// order, with each power and exponential taken once.
+double Residual_Delta_Friend(double tau, double delta) {
+    double pd[kDeltaExp.count], pt[kTauExp.count];
+    Take_Powers(delta, kDeltaExp, pd);
+    Take_Powers(tau, kTauExp, pt);
+    // ipow[r] = Ipow(delta, r): the same products in the same order
+    double ipow[kMaxR + 1];
+    ipow[0] = 1.0;
+    for (int r = 1; r <= kMaxR; ++r) ipow[r] = ipow[r - 1] * delta;
+
+    const double d2 = delta * delta;
+    const double d4 = d2 * d2;
+    double phiD = 0.0;
+    auto add = [&](int from, int to, double E, double Ed) {
+        for (int i = from; i < to; ++i) {
+            const Term& k = kTerms[i];
+            const double Y1 = k.r * pd[kDeltaExp.at[i]];
+            phiD += k.n * pt[kTauExp.at[i]] * (Y1 * E + ipow[k.r] * Ed);
+        }
+    };
+    add(0, 13, 1.0, 0.0);
+    {
+        const double E = std::exp(-d2);
+        add(13, 24, E, -2 * delta * E);
+    }
+    {
+        const double E = std::exp(-d4);
+        add(24, 32, E, -4 * d2 * delta * E);
+    }
+    return phiD;
+}
+
+// what: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double AResidual_Friend(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
+    if (what == 3) return Residual_Delta_Friend(tau, delta);
     HelmholtzSums sum;
     const double d2 = delta * delta;
     const double d4 = d2 * d2;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "eos/powers.h"
 #include "globals/equation.h"
 #include "globals/numdef.h"
 
@@ -18,7 +19,7 @@ const double RBAR = 83.1451;  // cm3 bar/(mol K)
 struct PowerTerm {
     double g, k, l;
 };
-static const PowerTerm kPower[36] = {
+constexpr PowerTerm kPower[36] = {
     {-530.62968529023, 1, 1},   {2274.4901424408, 1, 2},
     {787.79333020687, 1, 4},    {-69.830527374994, 1, 6},
     {17863.832875422, 2, 1},    {-39514.731563338, 2, 2},
@@ -39,6 +40,10 @@ static const PowerTerm kPower[36] = {
     {-2662.794482977, 1, 3},    {-70730.418082074, 5, 3},
 };
 
+// The exponents of terms 1 to 36: l of T0/T and k - 1 of 1 - exp(-rho).
+constexpr auto kTempExp = Distinct_Keys<36>([](int i) { return kPower[i].l; });
+constexpr auto kDensExp = Distinct_Keys<36>([](int i) { return kPower[i].k - 1.0; });
+
 // Terms 37 to 40: g d^l exp(-a d^k - b t^2), d = (rho - rhoi)/rhoi and
 // t = (T - Ti)/Ti; rhoi in g/cm3, Ti in K.
 struct LocalTerm {
@@ -50,6 +55,11 @@ static const LocalTerm kLocal[4] = {
     {0.055, 2, 0, 0.319, 641.6, 30, 40000},
     {-93.0, 4, 0, 1.55, 270.0, 1050, 25},
 };
+
+// exp(x), with the +0 that exp gives below ln(2^-1075) = -745.13 returned
+// without the call: the bell terms 37 to 39 underflow away from 640 K, and
+// exp's underflow path is slow.
+double Exp_Of(double x) { return (x < -746.0) ? 0.0 : std::exp(x); }
 
 double Density_Of(double Vcm) { return (Vcm > 0) ? H2O.Mole_Weight / Vcm : 0.0; }
 
@@ -80,16 +90,36 @@ double AResidual(int what, double TK, double Vcm) {
     if (!(rho > 0 && TK > 0)) return 0.0;
     if (what != 1) return 0.0;
     const double e = std::exp(-rho);
+    // each distinct power of T0/TK and of 1 - e once
+    double tl[kTempExp.count], ek[kDensExp.count];
+    Take_Powers(T0 / TK, kTempExp, tl);
+    Take_Powers(1.0 - e, kDensExp, ek);
     double sum = 0.0;
-    for (const PowerTerm& p : kPower)
-        sum += p.g * std::pow(T0 / TK, p.l) * e * std::pow(1.0 - e, p.k - 1.0);
-    for (const LocalTerm& q : kLocal) {
-        const double del = (rho - q.rhoi) / q.rhoi;
+    for (int i = 0; i < 36; ++i) {
+        const PowerTerm& p = kPower[i];
+        sum += p.g * tl[kTempExp.at[i]] * e * ek[kDensExp.at[i]];
+    }
+    // Terms 37 to 39 share rhoi, so del and its powers: each taken once.
+    double del = 0.0;
+    double taken[16], power[16];  // at most four a term
+    int count = 0;
+    auto del_to = [&](double x) {
+        for (int j = 0; j < count; ++j)
+            if (taken[j] == x) return power[j];
+        Take_Powers(del, &x, 1, &power[count]);
+        taken[count] = x;
+        return power[count++];
+    };
+    for (int i = 0; i < 4; ++i) {
+        const LocalTerm& q = kLocal[i];
+        if (i == 0 || q.rhoi != kLocal[i - 1].rhoi) {
+            del = (rho - q.rhoi) / q.rhoi;
+            count = 0;
+        }
         const double tau = (TK - q.Ti) / q.Ti;
-        const double E = std::exp(-q.a * std::pow(del, q.k) - q.b * tau * tau);
-        double part = -q.a * q.k * std::pow(del, q.k - 1.0) *
-                      std::pow(del, q.l) / q.rhoi;
-        if (q.l > 0) part += q.l * std::pow(del, q.l - 1.0) / q.rhoi;
+        const double E = Exp_Of(-q.a * del_to(q.k) - q.b * tau * tau);
+        double part = -q.a * q.k * del_to(q.k - 1.0) * del_to(q.l) / q.rhoi;
+        if (q.l > 0) part += q.l * del_to(q.l - 1.0) / q.rhoi;
         sum += q.g * E * part;
     }
     return sum * rho * rho;

@@ -42,3 +42,23 @@ void Add_Gaussian_Terms(HelmholtzSums& s, const GaussianTerm* terms, int count,
         s.phiDT += v * fd * ft;
     }
 }
+
+double Add_Gaussian_Delta(double phiD, const GaussianTerm* terms, int count,
+                          const double* powD, const double* powT, double tau,
+                          double delta) {
+    double psi = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const GaussianTerm& g = terms[i];
+        const double dd = delta - g.epsilon;
+        const GaussianTerm* before = (i > 0) ? &terms[i - 1] : nullptr;
+        if (!before || g.alpha != before->alpha || g.beta != before->beta ||
+            g.gamma != before->gamma || g.epsilon != before->epsilon) {
+            const double dt = tau - g.gamma;
+            psi = std::exp(-g.alpha * dd * dd - g.beta * dt * dt);
+        }
+        const double v = g.n * powD[i] * powT[i] * psi;
+        const double fd = g.d / delta - 2 * g.alpha * dd;
+        phiD += v * fd;
+    }
+    return phiD;
+}

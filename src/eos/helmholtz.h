@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include "eos/powers.h"
+
 // phi_r and its first and second partial derivatives, summed term by term.
 struct HelmholtzSums {
     double phi = 0, phiT = 0, phiTT = 0, phiD = 0, phiDD = 0, phiDT = 0;
@@ -63,3 +65,11 @@ struct GaussianTerm {
 // gives 0 for the derivative of that power.
 void Add_Gaussian_Terms(HelmholtzSums& s, const GaussianTerm* terms, int count,
                         double tau, double delta);
+
+// phiD plus the delta-derivatives of terms[0] to terms[count - 1], added in
+// that order: bit for bit the phiD of Add_Gaussian_Terms, without the other
+// five sums. powD[i] and powT[i] are std::pow(delta, d) and std::pow(tau, t)
+// of terms[i]; a term with the bell of the term before it reuses its exponential.
+double Add_Gaussian_Delta(double phiD, const GaussianTerm* terms, int count,
+                          const double* powD, const double* powT, double tau,
+                          double delta);

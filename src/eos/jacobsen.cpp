@@ -20,7 +20,7 @@ struct BankTerm {
 // Term 50 carries -0.05032519699 as published; with the opposite sign the
 // pressure at 200 K and 100 cm3/mol comes out 1.1% high and the second
 // virial coefficient at 300 K is about 20% off.
-static const BankTerm kBank[28] = {
+constexpr BankTerm kBank[28] = {
     {1, 0.9499541827, 1, 0.25, 0, 0},
     {4, -2.049741504, 1, 1, 0, 0},
     {6, 0.2650110798, 1, 1.5, 0, 0},
@@ -51,9 +51,64 @@ static const BankTerm kBank[28] = {
     {91, -0.0105447491, 4, 18, 4, 1},
 };
 
-// der: the selector of Helmholtz_Select.
+// The exponents of delta the derivative in delta takes, four a term: d,
+// d - 1, l and l - 1 (d twice for the plain power terms); of tau: t.
+constexpr auto kDeltaExp = Distinct_Keys<112>([](int i) {
+    const BankTerm& b = kBank[i / 4];
+    switch (i % 4) {
+        case 0: return b.d;
+        case 1: return b.d - 1;
+        case 2: return (b.g != 0.0) ? b.l : b.d;
+        default: return (b.g != 0.0) ? b.l - 1 : b.d;
+    }
+});
+constexpr auto kTauExp = Distinct_Keys<28>([](int i) { return kBank[i].t; });
+
+// Terms with the same g and l share their damping factor exp(-g delta^l).
+struct Damping {
+    double g, l;
+    constexpr bool operator==(const Damping& o) const { return g == o.g && l == o.l; }
+};
+constexpr auto kDamping = Distinct_Keys<28, Damping>(
+    [](int i) { return Damping{kBank[i].g, kBank[i].l}; });
+
+// d phi_r/d delta alone, for the pressure: the terms of the phiD sum of
+// Real_Jacobsen, each formed by the same operations and added in the same
+// order, with each power and exponential taken once.
+double Residual_Delta_Jacobsen(double tau, double delta) {
+    double pd[kDeltaExp.count], pt[kTauExp.count];
+    Take_Powers(delta, kDeltaExp, pd);
+    Take_Powers(tau, kTauExp, pt);
+
+    // E and dE/ddelta of each distinct damping factor
+    double E[kDamping.count], E1[kDamping.count];
+    for (int j = 0; j < kDamping.count; ++j) {
+        const int i = kDamping.first[j];
+        const BankTerm& b = kBank[i];
+        E[j] = 1.0;
+        E1[j] = 0.0;
+        if (b.g != 0.0) {
+            E[j] = std::exp(-b.g * pd[kDeltaExp.at[4 * i + 2]]);
+            E1[j] = -b.g * b.l * pd[kDeltaExp.at[4 * i + 3]] * E[j];
+        }
+    }
+
+    double phiD = 0.0;
+    for (int i = 0; i < 28; ++i) {
+        const BankTerm& b = kBank[i];
+        const int* at = &kDeltaExp.at[4 * i];
+        const double Y = pd[at[0]];
+        const double Y1 = b.d * pd[at[1]];
+        const int j = kDamping.at[i];
+        phiD += b.n * pt[kTauExp.at[i]] * (Y1 * E[j] + Y * E1[j]);
+    }
+    return phiD;
+}
+
+// der: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double Real_Jacobsen(int der, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
+    if (der == 3) return Residual_Delta_Jacobsen(tau, delta);
     HelmholtzSums sum;
     for (const BankTerm& b : kBank) {
         TermFactor E = {1.0, 0.0, 0.0};

@@ -1,16 +1,17 @@
 // Lee & Kesler (1975): modified Benedict-Webb-Rubin equations of a simple
 // fluid (acentric factor 0) and of a reference fluid (n-octane, 0.3978), with
 // pseudo-critical constants of the mixture from the Lee-Kesler mixing rules.
-// Volumes and pressures are found by the secant root finder; the volume of
-// the mixture and its ln(phi) are interpolated linearly in the mean acentric
-// factor. R = 8.31451 MPa cm3/(mol K).
+// Volumes and pressures are found by the secant iteration of RootSectant,
+// repeated here with early ends where RootSectant could only fail (see
+// Secant); the volume of the mixture and its ln(phi) are interpolated
+// linearly in the mean acentric factor. R = 8.31451 MPa cm3/(mol K).
 #include "eos/lee.h"
 
+#include <climits>
 #include <cmath>
 
 #include "eos/redlich.h"
 #include "eos/reid.h"
-#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -75,47 +76,183 @@ void Mixture(double* xgas) {
     ZcMix = 0.2905 - 0.085 * wMix;
 }
 
-double Compressibility(int y, double* xgas, double TK, double Vcm) {
-    Mixture(xgas);
-    const double Tr = TK / TcMix;
+// Temperature series of both model fluids for the pseudo-critical
+// temperature of the last Mixture call; they hold for a whole search at one
+// temperature.
+struct Series {
+    double Tr, Tr3, B, C, D;
+};
+Series series[2];
+
+void Temperature_Series(double TK) {
+    for (int y = 0; y < 2; y++) {
+        Series& s = series[y];
+        s.Tr = TK / TcMix;
+        const double Tr2 = s.Tr * s.Tr;
+        s.Tr3 = Tr2 * s.Tr;
+        s.B = b[y][0] + b[y][1] / s.Tr + b[y][2] / Tr2 + b[y][3] / s.Tr3;
+        s.C = c[y][0] + c[y][1] / s.Tr + c[y][2] / s.Tr3;
+        s.D = d[y][0] + d[y][1] / s.Tr;
+    }
+}
+
+// Z of model fluid y at Vcm for the mixture and temperature of the last
+// Mixture and Temperature_Series calls.
+double Compressibility(int y, double Vcm) {
+    const Series& s = series[y];
     const double Vr = Vcm * ZcMix / VcMix;
     const double Vr2 = Vr * Vr;
     const double quot = -gamma[y] / Vr2;
-    if (!(Tr > 0 && Vr > 0 && std::fabs(quot) < 227)) return 1.0;
-    const double Tr2 = Tr * Tr;
-    const double Tr3 = Tr2 * Tr;
-    const double B = b[y][0] + b[y][1] / Tr + b[y][2] / Tr2 + b[y][3] / Tr3;
-    const double C = c[y][0] + c[y][1] / Tr + c[y][2] / Tr3;
-    const double D = d[y][0] + d[y][1] / Tr;
-    const double E = c4[y] * (beta[y] + gamma[y] / Vr2) * std::exp(quot);
-    return 1.0 + B / Vr + C / Vr2 + D / (Vr2 * Vr2 * Vr) + E / (Tr3 * Vr2);
+    if (!(s.Tr > 0 && Vr > 0 && std::fabs(quot) < 227)) return 1.0;
+    // gamma/Vr2 is -quot exactly: a division by the negated numerator.
+    const double E = c4[y] * (beta[y] - quot) * std::exp(quot);
+    return 1.0 + s.B / Vr + s.C / Vr2 + s.D / (Vr2 * Vr2 * Vr) + E / (s.Tr3 * Vr2);
 }
 
-double FS0(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa) {
-    return Compressibility(0, xgas, TK, Vcm) - PMPa * Vcm / (R * TK);
+// Residual evaluations of the volume searches since the pressure search
+// began, and the number after which its volume searches stop (none outside
+// a pressure search).
+long evaluations = 0;
+long evaluation_limit = LONG_MAX;
+
+double FS0(double Vcm, double TK, double PMPa) {
+    ++evaluations;
+    return Compressibility(0, Vcm) - PMPa * Vcm / (R * TK);
 }
 
-double FS1(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa) {
-    return Compressibility(1, xgas, TK, Vcm) - PMPa * Vcm / (R * TK);
+double FS1(double Vcm, double TK, double PMPa) {
+    ++evaluations;
+    return Compressibility(1, Vcm) - PMPa * Vcm / (R * TK);
 }
 
-// Molar volume of model fluid y, or 0. Up to ten brackets, stepped from the
-// start volume downwards (first <= 150) or upwards.
-double Seperate_Volume(int y, double first, double* xgas, double TK,
-                       double PMPa) {
-    double result = 0.0;
+// How a secant search ended.
+enum class End {
+    Root,     // by one of RootSectant's success tests
+    Circled,  // periodic within rounding of a root
+    Failed,
+};
+
+struct Found {
+    double x;  // the root, the circled iterate of the smallest residual, or 0
+    double f;  // the residual at x (the last one evaluated for a root)
+    End end;
+};
+
+// The safeguarded secant iteration of RootSectant, step for step: the same
+// iterates, and the same root wherever RootSectant finds one. Where
+// RootSectant could only run on to its step limit and give 0, the search
+// ends early, as Failed unless stated:
+// - at a residual that is not a number (RootSectant would carry it into
+//   every later iterate);
+// - when the iteration comes back to an earlier state exactly: it is
+//   periodic from there on (found by Brent's power-of-two method). A cycle
+//   within 1e-13 of its largest iterate, at residuals of rounding size
+//   (below 1e-11; up to about 3e-14 in Z seen), circles a root that the
+//   volume's relative step bound of 1e-16 cannot resolve (below one ulp for
+//   most mantissas; the cycles seen span 2 to about 100 ulps): Circled.
+template <double (*f)(double, double, double)>
+Found Secant(double x1, double x2, double c1, double c2, double accuracy,
+             int maxit) {
+    const Found failed = {0.0, 0.0, End::Failed};
+    const double f1 = f(x1, c1, c2);
+    if (std::isnan(f1)) return failed;
+    const double f2 = f(x2, c1, c2);
+    if (std::isnan(f2)) return failed;
+    double result, xlow, fhigh, flow;
+    if (std::fabs(f1) < std::fabs(f2)) {
+        result = x1;
+        xlow = x2;
+        fhigh = f1;
+        flow = f2;
+    } else {
+        result = x2;
+        xlow = x1;
+        fhigh = f2;
+        flow = f1;
+    }
+    double dx = (result - xlow) * 0.5;
+    const double damping = (maxit <= 1000) ? 1.0 : (maxit <= 2000) ? 0.5 : 0.25;
+
+    // The state the iteration is compared with, and the span and the best
+    // iterate visited since.
+    double saved_result = result, saved_xlow = xlow, saved_dx = dx;
+    int power = 1, steps_since = 0;
+    double lowest = result, highest = result, best = result,
+           best_f = std::fabs(fhigh);
+
+    for (int j = 1; j <= maxit; ++j) {
+        if (fhigh == flow && fhigh != 0) {
+            if (xlow == result) {
+                dx = 2 * dx;
+            } else {
+                dx = (result - xlow) * 0.5;
+            }
+        } else if (fhigh == 0 && flow == 0) {
+            return {result, fhigh, End::Root};
+        } else {
+            dx = (xlow - result) * damping * fhigh / (fhigh - flow);
+        }
+        xlow = result;
+        flow = fhigh;
+        result = result + dx;
+        if (result <= 0) result = (result - dx) * 0.5;
+        fhigh = f(result, c1, c2);
+        if (result == 0 || std::fabs(dx) > 1e300) return failed;
+        const double relatif = dx / result;
+        if (std::fabs(relatif) < accuracy) return {result, fhigh, End::Root};
+        if (fhigh == 0) return {result, fhigh, End::Root};
+        if (std::isnan(fhigh)) return failed;
+
+        if (result == saved_result && xlow == saved_xlow && dx == saved_dx) {
+            if (highest - lowest <= 1e-13 * highest && best_f <= 1e-11)
+                return {best, best_f, End::Circled};
+            return failed;
+        }
+        if (++steps_since == power) {
+            saved_result = result;
+            saved_xlow = xlow;
+            saved_dx = dx;
+            power *= 2;
+            steps_since = 0;
+            lowest = highest = best = result;
+            best_f = std::fabs(fhigh);
+        } else {
+            lowest = std::fmin(lowest, result);
+            highest = std::fmax(highest, result);
+            if (std::fabs(fhigh) < best_f) {
+                best = result;
+                best_f = std::fabs(fhigh);
+            }
+        }
+    }
+    return failed;
+}
+
+// Molar volume of model fluid y, or 0, for the mixture and temperature of
+// the last Mixture and Temperature_Series calls. Up to ten brackets, stepped
+// from the start volume downwards (first <= 150) or upwards. A root that
+// only a search circling within rounding of it finds is taken when no
+// bracket ends on a volume above 1 cm3/mol (below it neither caller has a
+// volume; the last brackets start near 0).
+double Seperate_Volume(int y, double first, double TK, double PMPa) {
+    Found found = {0.0, 0.0, End::Failed};
+    double circled = 0.0;
     double x1 = first;
     for (int k = 1; k <= 10; k++) {
+        if (evaluations > evaluation_limit) return 0.0;
         if (first <= 150)
             x1 = x1 - 0.1 * first;
         else
             x1 = x1 + 0.1 * first;
         const double x2 = 1.1 * x1;
-        result = RootSectant(y == 0 ? FS0 : FS1, x1, x2, xgas, empty, TK, PMPa,
-                             1e-16, 3000);
-        if (result > 0) break;
+        found = (y == 0) ? Secant<FS0>(x1, x2, TK, PMPa, 1e-16, 3000)
+                         : Secant<FS1>(x1, x2, TK, PMPa, 1e-16, 3000);
+        if (found.end == End::Root && found.x > 0) break;
+        if (found.end == End::Circled && !(circled > 0)) circled = found.x;
     }
-    return result > 0 ? result : 0.0;
+    const double result = (found.end == End::Root) ? found.x : 0.0;
+    if (result > 1.0 || !(circled > 0)) return result > 0 ? result : 0.0;
+    return circled;
 }
 
 // Copies xgas and divides by the sum; returns false for a sum of 0, which
@@ -131,8 +268,37 @@ bool Normalised_Copy(const double* xgas, double* ygas) {
     return true;
 }
 
-double FP(double PMPa, double* xgas, double* /*nix*/, double TK, double Vcm) {
-    return Volume_Lee(Vcm, xgas, TK, PMPa) - Vcm;
+// Mixture volume at TK and PMPa searched from first, or 0, for the mixture
+// and temperature of the last Mixture and Temperature_Series calls.
+double Mixture_Volume(double first, double TK, double PMPa) {
+    const double Vsimple = Seperate_Volume(0, first, TK, PMPa);
+    const double Vref = Seperate_Volume(1, first, TK, PMPa);
+    if (Vsimple > 1.0 && Vref > 1.0)
+        return Vsimple + (Vref - Vsimple) * wMix / wRef;
+    return 0.0;
+}
+
+// The pressure search gives up when a trial pressure has no volume, and its
+// volume searches stop after this many residual evaluations (some 5 ms). A
+// search that ends on a root spends about 2e4 (999 in 1000 of a grid of
+// 3258 roots under 1.1e5; the five over 1.5e5 were loop pressures of
+// water-rich fluids inside the two-phase region, from a negative start). One
+// that wanders among the branches of a subcritical isotherm could otherwise
+// spend up to 1.8e9 (10 pressure brackets of 3000 steps, each running 20
+// volume brackets of 3000 steps).
+const long pressure_search_evaluations = 150000;
+bool no_residual = false;
+
+// Residual of the pressure search: the volume at the trial pressure, searched
+// from the target volume, minus the target. Without a volume there is no
+// residual: not a number, which ends the search.
+double FP(double PMPa, double TK, double Vcm) {
+    const double V = Mixture_Volume(Vcm, TK, PMPa);
+    // 0 is a failed search; an interpolated volume can be negative for a
+    // mean acentric factor below 0 (H2), and is a residual all the same.
+    if (V != 0.0) return V - Vcm;
+    no_residual = true;
+    return std::nan("");
 }
 
 // Row y of lnphi for model fluid y at its own molar volume Vy: the closed
@@ -219,27 +385,41 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     double ygas[10];
     if (!Normalised_Copy(xgas, ygas)) return 0.0;
     if (!(TK > 0)) return 0.0;
-    const double Vsimple = Seperate_Volume(0, first, ygas, TK, PMPa);
-    const double Vref = Seperate_Volume(1, first, ygas, TK, PMPa);
-    if (Vsimple > 1.0 && Vref > 1.0)
-        return Vsimple + (Vref - Vsimple) * wMix / wRef;
-    return 0.0;
+    Mixture(ygas);
+    Temperature_Series(TK);
+    return Mixture_Volume(first, TK, PMPa);
 }
 
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0) || !(Vcm > 1.0)) return 0.0;
-    double sum = 0.0;
-    for (int i = 0; i < 10; i++) sum += xgas[i];
-    if (sum == 0.0) return 0.0;
-    double result = 0.0;
+    double ygas[10];
+    if (!Normalised_Copy(xgas, ygas)) return 0.0;
+    // Every bracket would start and stay at 0.
+    if (first == 0.0) return 0.0;
+    Mixture(ygas);
+    Temperature_Series(TK);
+    no_residual = false;
+    evaluations = 0;
+    // Lifts the limit again on every return.
+    struct Limit {
+        Limit() { evaluation_limit = pressure_search_evaluations; }
+        ~Limit() { evaluation_limit = LONG_MAX; }
+    } limit;
     double x1 = first;
     for (int k = 1; k <= 10; k++) {
         x1 = x1 - 0.1 * first;
         const double x2 = 1.1 * x1;
-        result = RootSectant(FP, x1, x2, xgas, empty, TK, Vcm, 1e-12, 3000);
-        if (result > 0) break;
+        const Found found = Secant<FP>(x1, x2, TK, Vcm, 1e-12, 3000);
+        if (no_residual) return 0.0;
+        // A search on a residual that jumps between the branches of an
+        // isotherm can also end where it jumps across 0, or on a vanishing
+        // pressure; only a pressure whose volume reproduces Vcm is a root.
+        // Near a turning point of the isotherm the volume is steep in the
+        // pressure, so the bound is not tighter.
+        if (found.end == End::Root && found.x > 0 && std::fabs(found.f) <= 1e-4 * Vcm)
+            return found.x;
     }
-    return result > 0 ? result : 0.0;
+    return 0.0;
 }
 
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
@@ -252,7 +432,9 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
     double V0 = Volume_Redlich(vapour ? 2 : 0, ygas, TK, PMPa);
     if (V0 < 1.0) V0 = vapour ? 1000.0 : 20.0;
 
-    const double Vsimple = Seperate_Volume(0, V0, ygas, TK, PMPa);
+    Mixture(ygas);
+    Temperature_Series(TK);
+    const double Vsimple = Seperate_Volume(0, V0, TK, PMPa);
     if (!(Vsimple > 1.0)) {
         // No simple-fluid volume: the interpolation below has nothing to
         // start from.

@@ -14,8 +14,10 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
 // Pressure (MPa) at which Volume_Lee gives Vcm, searched from the start
 // pressure first (normally the Redlich & Kwong pressure); 0.0 for TK <= 0,
-// Vcm <= 1 or a failed search. Each trial pressure runs two volume searches,
-// so a state without a solution is slow to reject.
+// Vcm <= 1, first = 0, or when no search ends on a pressure whose volume
+// reproduces Vcm (to 1e-4). Each trial pressure runs two volume searches;
+// the search gives up at a trial pressure without a volume and after about
+// 5 ms of volume searches (inside the liquid-vapour region, mostly).
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 
 // Writes Coefficient and Fugacity (MPa) of the ten gases at phase slot phase;

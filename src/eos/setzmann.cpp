@@ -16,7 +16,7 @@ const double R = 8.31451;   // J/(mol K)
 const double RHOC_INV = 0.006147792942333702;
 
 // Terms 1 to 13: n delta^d tau^t; terms 14 to 36 carry exp(-delta^c).
-static const ResidualTerm kTerms[36] = {
+constexpr ResidualTerm kTerms[36] = {
     {0.04367901028, 1, -0.5, 0},        // 1
     {0.6709236199, 1, 0.5, 0},          // 2
     {-1.765577859, 1, 1, 0},            // 3
@@ -56,16 +56,62 @@ static const ResidualTerm kTerms[36] = {
 };
 // Gaussian terms 37 to 40: n, d, t, alpha, beta, gamma, epsilon; 38 to 40
 // share their factor and nearly cancel near tau = 1.11.
-static const GaussianTerm kGauss[4] = {
+constexpr GaussianTerm kGauss[4] = {
     {9.324799946e-05, 2, 2, 20, 200, 1.07, 1},      // 37
     {-6.287171518, 0, 0, 40, 250, 1.11, 1},         // 38
     {12.71069467, 0, 1, 40, 250, 1.11, 1},          // 39
     {-6.423953466, 0, 2, 40, 250, 1.11, 1},         // 40
 };
 
-// what: the selector of Helmholtz_Select.
+// The exponents of delta the derivative in delta takes: d of terms 1 to 36,
+// c of terms 14 to 36, d of terms 37 to 40; and of tau: t of terms 1 to 40.
+constexpr auto kDeltaExp = Distinct_Keys<63>([](int i) {
+    return (i < 36) ? kTerms[i].d : (i < 59) ? kTerms[i - 23].c : kGauss[i - 59].d;
+});
+constexpr auto kTauExp = Distinct_Keys<40>(
+    [](int i) { return (i < 36) ? kTerms[i].t : kGauss[i - 36].t; });
+
+// d phi_r/d delta alone, for the pressure: the terms of the phiD sum of
+// AResidual_Setzmann, each formed by the same operations and added in the
+// same order, with each power and exponential taken once.
+double Residual_Delta_Setzmann(double tau, double delta) {
+    double pd[kDeltaExp.count], pt[kTauExp.count];
+    Take_Powers(delta, kDeltaExp, pd);
+    Take_Powers(tau, kTauExp, pt);
+    double phiD = 0.0;
+
+    for (int i = 0; i < 13; ++i) {
+        const ResidualTerm& k = kTerms[i];
+        const double v = k.n * pd[kDeltaExp.at[i]] * pt[kTauExp.at[i]];
+        const double fd = k.d / delta;
+        phiD += v * fd;
+    }
+
+    double dc = 0.0, e = 0.0;
+    for (int i = 13; i < 36; ++i) {
+        const ResidualTerm& k = kTerms[i];
+        const double ci = k.c;
+        if (i == 13 || ci != kTerms[i - 1].c) {
+            dc = pd[kDeltaExp.at[23 + i]];
+            e = std::exp(-dc);
+        }
+        const double v = k.n * pd[kDeltaExp.at[i]] * pt[kTauExp.at[i]] * e;
+        const double q = k.d - ci * dc;
+        phiD += v * q / delta;
+    }
+
+    double gd[4], gt[4];
+    for (int i = 0; i < 4; ++i) {
+        gd[i] = pd[kDeltaExp.at[59 + i]];
+        gt[i] = pt[kTauExp.at[36 + i]];
+    }
+    return Add_Gaussian_Delta(phiD, kGauss, 4, gd, gt, tau, delta);
+}
+
+// what: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double AResidual_Setzmann(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
+    if (what == 3) return Residual_Delta_Setzmann(tau, delta);
     HelmholtzSums sum;
 
     // With a zero exponent the derivative of that power is 0, whatever

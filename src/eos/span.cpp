@@ -16,7 +16,7 @@ const double R = 8.31451;    // J/(mol K)
 const double RHOC_INV = 0.00213857998289136;
 
 // Terms 1 to 7: n delta^d tau^t; terms 8 to 34 carry exp(-delta^c).
-static const ResidualTerm kTerms[34] = {
+constexpr ResidualTerm kTerms[34] = {
     {0.38856823203161, 1, 0, 0},            // 1
     {2.938547594274, 1, 0.75, 0},           // 2
     {-5.5867188534934, 1, 1, 0},            // 3
@@ -53,7 +53,7 @@ static const ResidualTerm kTerms[34] = {
     {-0.00030335118055646, 8, 14, 6},       // 34
 };
 // Gaussian terms 35 to 39: n, d, t, alpha, beta, gamma, epsilon
-static const GaussianTerm kGauss[5] = {
+constexpr GaussianTerm kGauss[5] = {
     {-213.6548868832, 2, 1, 25, 325, 1.16, 1},      // 35
     {26641.569149272, 2, 0, 25, 300, 1.19, 1},      // 36
     {-24027.212204557, 2, 1, 25, 300, 1.19, 1},     // 37
@@ -65,15 +65,104 @@ static const GaussianTerm kGauss[5] = {
 struct NonAnalyticTerm {
     double n, ax, bx, betax, Ax, Bx, Cx, Dx;
 };
-static const NonAnalyticTerm kCrit[3] = {
+constexpr NonAnalyticTerm kCrit[3] = {
     {-0.66642276540751, 3.5, 0.875, 0.3, 0.7, 0.3, 10, 275},    // 40
     {0.72608632349897, 3.5, 0.925, 0.3, 0.7, 0.3, 10, 275},     // 41
     {0.055068668612842, 3, 0.875, 0.3, 0.7, 1, 12.5, 275},      // 42
 };
 
-// what: the selector of Helmholtz_Select.
+// The exponents of delta the derivative in delta takes: d - 1 of terms 1 to
+// 34, c of terms 8 to 34, d of terms 35 to 39; and of tau: t of terms 1 to 39.
+constexpr auto kDeltaExp = Distinct_Keys<66>([](int i) {
+    return (i < 34) ? kTerms[i].d - 1 : (i < 61) ? kTerms[i - 27].c : kGauss[i - 61].d;
+});
+constexpr auto kTauExp = Distinct_Keys<39>(
+    [](int i) { return (i < 34) ? kTerms[i].t : kGauss[i - 34].t; });
+// Of |delta - 1| in terms 40 to 42, four a term: 1/betax, 1/betax - 1, 2 ax,
+// 2 ax - 1.
+constexpr auto kCritExp = Distinct_Keys<12>([](int i) {
+    const NonAnalyticTerm& x = kCrit[i / 4];
+    const double p = 1.0 / x.betax;
+    switch (i % 4) {
+        case 0: return p;
+        case 1: return p - 1;
+        case 2: return 2 * x.ax;
+        default: return 2 * x.ax - 1;
+    }
+});
+
+// d phi_r/d delta alone, for the pressure: the terms of the phiD sum of
+// AResidual_Span, each formed by the same operations and added in the same
+// order, with each power and exponential taken once.
+double Residual_Delta_Span(double tau, double delta) {
+    double pd[kDeltaExp.count], pt[kTauExp.count];
+    Take_Powers(delta, kDeltaExp, pd);
+    Take_Powers(tau, kTauExp, pt);
+    double phiD = 0.0;
+
+    for (int i = 0; i < 7; ++i) {
+        const ResidualTerm& k = kTerms[i];
+        phiD += k.n * k.d * pd[kDeltaExp.at[i]] * pt[kTauExp.at[i]];
+    }
+
+    double dc = 0.0, e = 0.0;
+    for (int i = 7; i < 34; ++i) {
+        const ResidualTerm& k = kTerms[i];
+        const double ci = k.c;
+        if (i == 7 || ci != kTerms[i - 1].c) {
+            dc = pd[kDeltaExp.at[27 + i]];
+            e = std::exp(-dc);
+        }
+        const double q = k.d - ci * dc;
+        const double base = k.n * pt[kTauExp.at[i]] * e;
+        phiD += base * pd[kDeltaExp.at[i]] * q;
+    }
+
+    double gd[5], gt[5];
+    for (int i = 0; i < 5; ++i) {
+        gd[i] = pd[kDeltaExp.at[61 + i]];
+        gt[i] = pt[kTauExp.at[34 + i]];
+    }
+    phiD = Add_Gaussian_Delta(phiD, kGauss, 5, gd, gt, tau, delta);
+
+    // Terms 40 to 42: |delta - 1| to 1/betax, 1/betax - 1, 2 ax and 2 ax - 1,
+    // taken once for the three; neighbours with the same damping constants
+    // share the exponential.
+    const double u = delta - 1.0;
+    const double s = std::fabs(u);
+    const double sg = (u > 0) ? 1.0 : (u < 0) ? -1.0 : 0.0;
+    double ps[kCritExp.count];
+    Take_Powers(s, kCritExp, ps);
+    double psi = 0;
+    for (int i = 0; i < 3; ++i) {
+        const NonAnalyticTerm& x = kCrit[i];
+        const double a = x.ax, b = x.bx, A = x.Ax, B = x.Bx;
+        const double p = 1.0 / x.betax;
+        const int* at = &kCritExp.at[4 * i];
+        if (i == 0 || x.Cx != kCrit[i - 1].Cx || x.Dx != kCrit[i - 1].Dx)
+            psi = std::exp(-x.Cx * u * u - x.Dx * (tau - 1) * (tau - 1));
+        const double theta = (1.0 - tau) + A * ps[at[0]];
+        const double Delta = theta * theta + B * ps[at[2]];
+        const double thetaD = A * p * ps[at[1]] * sg;
+        const double DeltaD = 2 * theta * thetaD + 2 * a * B * ps[at[3]] * sg;
+        const double psiD = -2 * x.Cx * u * psi;
+        double F = 0, FD = 0;
+        if (Delta > 0) {
+            const double exponent[2] = {b - 1, b};
+            double pD[2];
+            Take_Powers(Delta, exponent, 2, pD);
+            F = pD[1];
+            FD = b * pD[0] * DeltaD;
+        }
+        phiD += x.n * (F * (psi + delta * psiD) + FD * delta * psi);
+    }
+    return phiD;
+}
+
+// what: the selector of Helmholtz_Select; 3, the pressure's, takes the sum above.
 double AResidual_Span(int what, double tau, double delta) {
     if (!(tau > 0 && delta > 0)) return 0.0;
+    if (what == 3) return Residual_Delta_Span(tau, delta);
     HelmholtzSums sum;
 
     for (int i = 0; i < 7; ++i) {

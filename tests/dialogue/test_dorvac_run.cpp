@@ -275,7 +275,8 @@ TEST_F(DorvacRun, EndOfInputEndsTheRun) {
 }
 
 // A result file that cannot be created: one line on the console, and the
-// isochore and the end messages follow.
+// isochore and the end messages follow, without the line that names the file
+// as available.
 TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
     const Outcome r = Dorvac(
         "1\n0 0 0 1 0 0 0 0 0 0\n0 0 0 0\n1 100\n36 y\n0\n"
@@ -290,8 +291,8 @@ TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
     EXPECT_FALSE(said.empty());
     EXPECT_LE(Count(said, "\n"), 1u) << said;
     EXPECT_TRUE(Ends_With(r.out, "\n373.15\t\t31.0256\t\t100\n473.15\t\t39.3401\t\t100\n" +
-                                     Sep + "\nEnd of program\n\nYour results are now "
-                                           "available in file : no_dir/n2.txt"));
+                                     Sep + "\nEnd of program"));
+    EXPECT_FALSE(Has(r.out, "Your results are now available"));
     EXPECT_FALSE(fs::exists(r.dir / "no_dir"));
 }
 
@@ -315,8 +316,8 @@ TEST_F(DorvacRun, FileNameIsReplacedAndLimitedTo24Characters) {
     EXPECT_EQ(Count(r.out, "Write results in file (drive+filename): "), 2u);
 }
 
-// A cation without water gives its salt 100 mass% and an infinite molality;
-// the run still reaches its end.
+// A cation without water: there is no solution, so the file has no mass% or
+// molality (not 100 mass% and an infinite molality); the run reaches its end.
 TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
     const Outcome r = Dorvac(
         "1\n0 0.9 0 0 0 0 0 0 0 0\n0.05 0 0 0\n1 50\n"
@@ -326,9 +327,258 @@ TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
                            "any gas-mixture + NaCl"));
     const std::string file = r.File("co2nacl.txt");
     EXPECT_TRUE(Has(file, "\nEquation of state : Redlich & Kwong (1949)"));
-    EXPECT_TRUE(Has(file, "\nNaCl\t100.000000\t"));
+    EXPECT_TRUE(Has(file, "\nx(CO2) = 0.900000\nx(Na+) = 0.050000\nx(Cl-) = 0.050000"
+                          "\n\nMolar Volume = 50.000000 cc/mol"));
+    EXPECT_FALSE(Has(file, "Salinity"));
+    EXPECT_FALSE(Has(file, "inf"));
     EXPECT_EQ(Rows(file).size(), 2u);
     EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+// No number that is not a figure: nan and inf (or -nan) never stand in the
+// console text or in the result file.
+bool Has_Non_Finite(const std::string& text) {
+    return Has(text, "nan") || Has(text, "inf");
+}
+
+// The road of one run: water, CO2 and NaCl (1 mol/kg beside x(H2O) 0.9 and
+// x(CO2) 0.1) at 25 cc/mol, Bowers & Helgeson, quartz from 25 C and 1 bar,
+// 100 to 600 C in 10 steps. The model gives no pressure at 100, 150 and
+// 200 C: those three rows read 298.15 K and 0.1 MPa as stored files have
+// them, and one line after the table says so.
+TEST_F(DorvacRun, RoadOfOneRunWithItsRowsWithoutPressure) {
+    const Outcome r = Dorvac(
+        "2\n1\n1 0 0 0\n0.9 0.1 0 0 0 0 0 0 0 0\n"
+        "1 25\n"
+        "1 y\n"
+        "1 1\n"
+        "100 600 10\nroad.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string file = r.File("road.txt");
+    EXPECT_TRUE(Has(file, "\n\nFilename : road.txt\n" + Sep +
+                              "\nEquation of state : Trevalan (1999), Bowers & Helgeson (1983)"
+                              "\nHost Mineral : Quartz\n\nZozu fluid composition:"));
+    EXPECT_TRUE(Has(file, "\n\nSalinity Aqueous Phase (associated molecules)"
+                          "\n\n\t\tMass%\t\tMolality\nNaCl\t5.521554\t1.000000"
+                          "\n\nMolar Volume = 25.000000 cc/mol\nDensity = "));
+    const auto rows = Rows(file);
+    ASSERT_EQ(rows.size(), 11u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i], (std::vector<double>{298.15, 25.0, 0.1, 1.0, 25.0})) << i;
+    }
+    for (std::size_t i = 3; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 5u);
+        EXPECT_NEAR(rows[i][0], 373.15 + 50.0 * i, 5e-7) << i;
+        EXPECT_GT(rows[i][2], 0.0) << i;
+        EXPECT_GT(rows[i][4], 25.0) << i;  // the quartz cavity has grown
+    }
+    EXPECT_TRUE(Ends_With(r.out, "\t\t25.4523"
+                                 "\n\n\t3 of the 11 rows have no pressure (the model gives none "
+                                 "from 373.15 to 473.15 K); they are written as 298.15 K and "
+                                 "0.1 MPa\n" + Sep + "\nEnd of program"
+                                 "\n\nYour results are now available in file : road.txt"));
+    EXPECT_EQ(Count(r.out, "have no pressure"), 1u);
+    EXPECT_FALSE(Has_Non_Finite(r.out + file));
+}
+
+// A model menu answered with a number that is neither an item nor a served
+// model code (0, negative, 5 in a one-item menu, 16) is refused in one line
+// and the menu shown again: no isochore of 0.1 MPa without a model line.
+TEST_F(DorvacRun, NumberThatNamesNoModelIsAskedAgain) {
+    const Outcome r = Dorvac(
+        "1\n0 0.5 0 0.5 0 0 0 0 0 0\n0.05 0 0 0\n1 50\n"
+        "5 0 -2 16 1 y\n0\n100 200 1\nother.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string menu = "\n\t(1) Trevalan (1999) : any gas-mixture + NaCl"
+                             "\n\n\t\t\t\t\t\t\tchoose number : ";
+    EXPECT_TRUE(Has(r.out, menu + "\n\tERROR: 5 is no model; choose 1\n" +
+                               menu + "\n\tERROR: 0 is no model; choose 1\n" +
+                               menu + "\n\tERROR: -2 is no model; choose 1\n" +
+                               menu + "\n\tERROR: 16 is no model; choose 1\n" +
+                               menu + "\nDetails Reference:\n"
+                                      "\n\tBowers & Helgeson (1983), Geochim.Cosmochim.Acta"));
+    const std::string file = r.File("other.txt");
+    EXPECT_TRUE(Has(file, "\n" + Sep + "\nEquation of state : Trevalan (1999), Bowers & Helgeson (1983)"
+                          "\nHost Mineral : not specified"));
+    const auto rows = Rows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], 373.15);
+    EXPECT_EQ(rows[1][0], 473.15);
+}
+
+// Homogenisation temperatures that give no isochore are asked again: below
+// absolute zero for Bodnar & Vityk; 600 C, where Zhang & Frantz give pure
+// water no molar volume (and the run went on with a volume of 0), for 68.
+TEST_F(DorvacRun, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
+    const std::string Below =
+        "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at most 9726.85 \xB0" "C\n";
+    const std::string Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = ";
+    {
+        const Outcome r = Dorvac(
+            "1\n0.9 0 0 0 0 0 0 0 0 0\n0.05 0 0 0\n2 1\n"
+            "5 -300 300 y\n300 400 1\nbodnar.txt\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(Has(r.out, Th_Prompt + Below + Th_Prompt + "\n\nWould you like"));
+        const auto rows = Rows(r.File("bodnar.txt"));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_NEAR(rows[0][2], 5.98902, 1e-6);  // Ph at 300 C, as for a plain 300
+        EXPECT_NEAR(rows[1][2], 129.697148, 1e-6);
+    }
+    {
+        const Outcome r = Dorvac(
+            "1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 30\n"
+            "7 600 300 y\n0\n300 400 1\nzhang.txt\n");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(Has(r.out, Th_Prompt +
+                                   "\n\tERROR: Zhang & Frantz (1987) gives no molar volume at "
+                                   "this temperature\n" +
+                                   Th_Prompt + "\n\t\tMolar Volume at homogenisation = "));
+        EXPECT_FALSE(Has(r.out, "Molar Volume at homogenisation = 0 cc/mol"));
+        const std::string file = r.File("zhang.txt");
+        EXPECT_TRUE(Has(file, "\n\nMolar Volume = "));
+        EXPECT_TRUE(Has(file, "\nDensity = "));
+        for (const auto& row : Rows(file)) {
+            ASSERT_EQ(row.size(), 5u);
+            EXPECT_GT(row[4], 0.0);
+        }
+    }
+}
+
+// CO2 at 60 cc/mol homogenises (liquid) near 23 C (saturated liquid: 773
+// kg/m3 at 20 C, 711 kg/m3 at 25 C): a lower limit of 0 C is pointed out in
+// one line, and the rows stay as they were (Span & Wagner: 134.84 MPa at
+// 0 C, the one-phase pressure).
+TEST_F(DorvacRun, LowerLimitBelowHomogenisationIsPointedOut) {
+    const Outcome r = Dorvac(
+        "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n0\n0 100 1\nco2.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string note = "\n\tThe fluid homogenises at ";
+    const std::size_t at = r.out.find(note);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(r.out.compare(at - 16, 16, "\tUpper T (\xB0" "C) = "), 0);
+    const double Th = std::strtod(r.out.c_str() + at + note.size(), nullptr);
+    EXPECT_GT(Th, 20.0);
+    EXPECT_LT(Th, 25.0);
+    EXPECT_TRUE(Has(r.out, " \xB0" "C: the rows below it lie in the two-phase field and give "
+                           "the one-phase model's pressure\n\n\tAmount of steps (integer) : "));
+    const auto rows = Rows(r.File("co2.txt"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0][0], 273.15);
+    EXPECT_NEAR(rows[0][2], 134.84, 0.005);
+}
+
+// A result file on a full device: the run ends with the write-error status
+// and one line on standard error, and does not call the file available.
+TEST_F(DorvacRun, WriteErrorEndsWithItsOwnStatus) {
+    const Outcome r = Dorvac(
+        "1\n0 0 0 1 0 0 0 0 0 0\n0 0 0 0\n1 100\n36 y\n0\n100 200 1\n/dev/full\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "The results could not be written to the file /dev/full: "
+                     "No space left on device\n");
+    EXPECT_TRUE(Ends_With(r.out, "\n473.15\t\t39.3401\t\t100\n" + Sep + "\nEnd of program"));
+    EXPECT_FALSE(Has(r.out, "Your results are now available"));
+}
+
+// An earlier file of the name stays whole while a run is cut off in its
+// isochore (100,000 steps, stopped after half a second).
+TEST_F(DorvacRun, RunCutOffInTheIsochoreLeavesTheEarlierFile) {
+    {
+        std::ofstream old(dir_ / "kept.txt");
+        old << "earlier results";
+    }
+    {
+        std::ofstream in(dir_ / "input.txt");
+        in << "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 1000 100000\nkept.txt\n";
+    }
+    const std::string command = "cd '" + dir_.string() + "' && timeout -s KILL 0.5 '" KESTRANE_BINARY_DIR
+                                "/DORVAC' < input.txt > console.txt 2> error.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    ASSERT_EQ(WEXITSTATUS(raw), 137) << "the run ended within half a second";
+    EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results");
+}
+
+// Answers far outside what their prompt means are refused and asked again,
+// so that no figure of the run is inf or nan: an empty fluid, a step count
+// beyond 100,000 (2^31 - 1 made the point counter overflow), temperatures
+// of 1e308 or below 0 K, a molar volume whose density overflows.
+TEST_F(DorvacRun, AbsurdAnswersAreAskedAgain) {
+    const Outcome r = Dorvac(
+        "1\n0 0 0 0 0 0 0 0 0 0\n0 0 0 0\n"
+        "0 0 0 2 1 0 0 0 0 0 0\n0 0 0 0\n"
+        "1 1e-320 100\n36 y\n0\n"
+        "-300 1e308 100 200\n2147483647 100001 1\nabsurd.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Count(r.out, "\n\tERROR: the fractions are all 0; at least one must be above 0\n"), 1u);
+    EXPECT_EQ(Count(r.out, "\n\tERROR: a fraction must lie between 0 and 1\n"), 1u);
+    EXPECT_EQ(Count(r.out, "\n\tERROR: this molar volume gives no finite density\n"), 1u);
+    EXPECT_EQ(Count(r.out, "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at "
+                           "most 9726.85 \xB0" "C\n"), 2u);
+    EXPECT_EQ(Count(r.out, "\n\tERROR: the amount of steps should be at most 100000\n"), 2u);
+    const std::string file = r.File("absurd.txt");
+    EXPECT_TRUE(Has(file, "\nx(N2) = 1.000000\n\nMolar Volume = 100.000000 cc/mol"));
+    EXPECT_EQ(Rows(file).size(), 2u);
+    EXPECT_FALSE(Has_Non_Finite(r.out + file));
+}
+
+// Kell's liquid-water equation far outside its range with a quartz host: the
+// pressure runs away and the host volume with it. Such passes give no
+// pressure, never a row of inf or nan.
+TEST_F(DorvacRun, KellFarOutsideItsRangeGivesRowsWithoutPressure) {
+    const Outcome r = Dorvac(
+        "1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 50\n2 y\n1 1\n250 300 1\nkell.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = r.File("kell.txt");
+    EXPECT_FALSE(Has_Non_Finite(r.out + file));
+    const auto rows = Rows(file);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        EXPECT_EQ(row[0], 298.15);
+        EXPECT_EQ(row[2], 0.1);
+    }
+    EXPECT_TRUE(Has(r.out, "\n\n\t2 of the 2 rows have no pressure (the model gives none from "
+                           "523.15 to 573.15 K); they are written as 298.15 K and 0.1 MPa\n"));
+}
+
+// The input ends at each prompt of complete runs (every answer script cut
+// after each of its answers): always status 1, exactly one line on standard
+// error, and no file left behind.
+TEST_F(DorvacRun, EndOfInputAtEveryPromptEndsTheRun) {
+    const char* const scripts[] = {
+        // fractions, host group and sub-menu, typed reference point
+        "1 0.9 0.1 0 0 0 0 0 0 0 0 0 0 0 0 1 30 48 y 2 1 2 25 1 100 200 2 a.txt",
+        // molalities with gases, density, Zhang & Frantz with its Th
+        "2 1 1 0 0 0 0.9 0 0 0 0 0 0 0 0 0 2 1 3 300 y 1 1 300 400 1 b.txt",
+        // mass% alone, Bodnar & Vityk (no host questions), refusals on the way
+        "3 2 10 0 0 0 1 20 5 -300 300 n 5 300 y 0 -1 300 400 0 1 c.txt",
+    };
+    for (const char* script : scripts) {
+        std::vector<std::string> answers;
+        std::istringstream in(script);
+        for (std::string a; in >> a;) answers.push_back(a);
+        ASSERT_EQ(Dorvac(std::string(script) + "\n").status, 0) << script;
+        std::string prefix;
+        for (std::size_t k = 0; k < answers.size(); ++k) {
+            for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+            const Outcome r = Dorvac(prefix);
+            EXPECT_EQ(r.status, 1) << "after " << k << " answers of " << script;
+            EXPECT_EQ(r.err, "The input ended before the dialogue was complete.\n")
+                << "after " << k << " answers of " << script;
+            std::size_t files = 0;
+            for (const auto& e : fs::directory_iterator(r.dir)) {
+                const auto name = e.path().filename();
+                if (name != "input.txt" && name != "console.txt" && name != "error.txt") ++files;
+            }
+            EXPECT_EQ(files, 0u) << "after " << k << " answers of " << script;
+            prefix += answers[k] + "\n";
+        }
+    }
 }
 
 }  // namespace

@@ -86,11 +86,6 @@ TEST_F(Composition, SumNotOneIsCorrectedAndShown) {
          0.2 / (0.7 + 0.2 + 0.1), 0.1 / (0.7 + 0.2 + 0.1)},
         {"5/11 and 6/11", "1 0.5 0.6 0 0 0 0 0 0 0 0 0 0 0 0",
          "\n\tx(H2O)  = 0.454545\n\tx(CO2)  = 0.545455", 5.0 / 11.0, 6.0 / 11.0, 0.0},
-        // A negative fraction enters the sum but gets no line.
-        {"negative fraction", "1 0.6 0.6 -0.1 0 0 0 0 0 0 0 0 0 0 0",
-         "\n\tx(H2O)  = 0.545455\n\tx(CO2)  = 0.545455", 0.6 / 1.1, 0.6 / 1.1, -0.1 / 1.1},
-        // Nothing to divide by: the heading alone, every fraction stays 0.
-        {"all zero", "1 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "", 0.0, 0.0, 0.0},
     };
     for (const SumCase& c : cases) {
         SetUp();
@@ -105,6 +100,43 @@ TEST_F(Composition, SumNotOneIsCorrectedAndShown) {
         EXPECT_NEAR(dorvac::ygas[1], c.co2, 1e-15) << c.name;
         EXPECT_NEAR(dorvac::ygas[2], c.ch4, 1e-15) << c.name;
         EXPECT_EQ(dorvac::yion[4], 0.0) << c.name;
+    }
+}
+
+// A fraction below 0 or above 1 is no amount of anything, and a fluid whose
+// fractions are all 0 cannot be normalised: each is refused in one line and
+// asked again (the single value, or all the fractions of an empty fluid).
+TEST_F(Composition, FractionsOutsideZeroToOneAndEmptyFluidsAreAskedAgain) {
+    const std::string Range_Error = "\n\tERROR: a fraction must lie between 0 and 1\n";
+    const std::string Empty_Error =
+        "\n\tERROR: the fractions are all 0; at least one must be above 0\n";
+    const struct {
+        const char* name;
+        const char* answers;
+        const char* asked_twice;  // the prompt shown again
+        int range_errors, empty_errors;
+        double h2o, co2, na;
+    } cases[] = {
+        {"negative CH4", "1 0.6 0.6 -0.1 0 0 0 0 0 0 0 0  0 0 0 0", "\tx(CH4)  = ", 1, 0, 0.5,
+         0.5, 0.0},
+        {"H2O above 1, then 1", "1 1.5 1 0 0 0 0 0 0 0 0 0  0 0 0 0", "\tx(H2O)  = ", 1, 0,
+         1.0, 0.0, 0.0},
+        {"Na+ of 1e308", "1 0.8 0 0 0 0 0 0 0 0 0  1e308 0.1 0 0 0", "\tx(Na+)  = ", 1, 0,
+         0.8, 0.0, 0.1},
+        {"all zero, then CO2", "1 0 0 0 0 0 0 0 0 0 0  0 0 0 0  0 1 0 0 0 0 0 0 0 0  0 0 0 0",
+         "\nComposition of fluid, in amount-of-substance fraction (0 to 1),", 0, 1, 0.0, 1.0,
+         0.0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const std::string out = Run(dorvac::Stage_Composition, c.answers);
+        EXPECT_EQ(Count(out, Range_Error), c.range_errors) << c.name;
+        EXPECT_EQ(Count(out, Empty_Error), c.empty_errors) << c.name;
+        EXPECT_EQ(Count(out, c.asked_twice), 2) << c.name;
+        EXPECT_FALSE(Has(out, "inf")) << c.name;
+        EXPECT_EQ(dorvac::ygas[0], c.h2o) << c.name;
+        EXPECT_EQ(dorvac::ygas[1], c.co2) << c.name;
+        EXPECT_EQ(dorvac::yion[0], c.na) << c.name;
     }
 }
 
@@ -199,6 +231,48 @@ TEST_F(Composition, MassPercentOfHundredIsAskedAgain) {
     EXPECT_GT(dorvac::ygas[0], 0.0);
 }
 
+// A negative salinity is no salt, and a molality whose mass overflows gives
+// no mass% (the fractions of the solution would not be numbers): refused in
+// one line each and asked again.
+TEST_F(Composition, NegativeOrOverflowingSalinityIsAskedAgain) {
+    const struct {
+        const char* answers;
+        const char* error;
+        double weight, molality;
+    } cases[] = {
+        {"3 1  -1 2 0 0 0", "\n\tERROR: molality must not be negative\n", 0.0, 2.0},
+        {"3 1  1e308 2 0 0 0", "\n\tERROR: molality too large\n", 0.0, 2.0},
+        {"3 2  -5 20 0 0 0", "\n\tERROR: mass% must not be negative\n", 20.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        const std::string out = Run(dorvac::Stage_Composition, c.answers);
+        EXPECT_EQ(Count(out, c.error), 1) << c.answers;
+        if (c.weight > 0.0) {
+            EXPECT_EQ(NaCl.Weight, c.weight) << c.answers;
+        }
+        if (c.molality > 0.0) {
+            EXPECT_EQ(NaCl.Molality, c.molality) << c.answers;
+        }
+        for (double y : dorvac::yion) EXPECT_TRUE(std::isfinite(y)) << c.answers;
+    }
+}
+
+// A cation without water: no solution, hence no mass% and no molality (not
+// 100 mass% and an infinite molality); the salt keeps its start values.
+TEST_F(Composition, CationWithoutWaterGetsNoSalinity) {
+    // No water, and a trace so small that the mass% rounds to 100.
+    for (const char* water : {"0", "1e-300"}) {
+        SetUp();
+        Run(dorvac::Stage_Composition,
+            std::string("1 ") + water + " 0.9 0 0 0 0 0 0 0 0  0.05 0 0 0\n");
+        EXPECT_EQ(NaCl.Weight, 0.0) << water;
+        EXPECT_EQ(NaCl.Molality, 0.0) << water;
+        EXPECT_EQ(dorvac::molal[0], 0.0) << water;
+        EXPECT_GT(dorvac::yion[0], 0.0) << water;
+    }
+}
+
 // Out-of-range answers print the error line and the menu again; a token that
 // is no number is reported once by the console layer and asked again.
 TEST_F(Composition, MenusRejectOutOfRangeAndUnreadableAnswers) {
@@ -237,6 +311,27 @@ TEST_F(Composition, MolarVolumeIsAskedUntilPositive) {
                    "\n\tDensity = 0.405129 g/cc");
     EXPECT_EQ(dorvac::Vcm, 50.0);
     EXPECT_NEAR(dorvac::Dens, 0.405129416, 1e-12);
+}
+
+// A value so small that the other one overflows is refused in one line and
+// asked again: no density or molar volume of inf is shown.
+TEST_F(Composition, ValueWhoseCounterpartOverflowsIsAskedAgain) {
+    const struct {
+        const char* answers;
+        const char* error;
+    } cases[] = {
+        {"1 1e-320 50", "\n\tERROR: this molar volume gives no finite density\n"},
+        {"2 1e-320 1", "\n\tERROR: this density gives no finite molar volume\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        dorvac::ygas[0] = 1.0;
+        const std::string out = Run(dorvac::Stage_Density, c.answers);
+        EXPECT_EQ(Count(out, c.error), 1) << c.answers;
+        EXPECT_FALSE(Has(out, "inf")) << c.answers;
+        EXPECT_TRUE(std::isfinite(dorvac::Vcm) && dorvac::Vcm > 0.0) << c.answers;
+        EXPECT_TRUE(std::isfinite(dorvac::Dens) && dorvac::Dens > 0.0) << c.answers;
+    }
 }
 
 // Density typed: the ions enter with the atomic weights of their elements,

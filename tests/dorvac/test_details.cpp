@@ -163,24 +163,46 @@ TEST_F(DorvacDetails, ZhangVolumeAndDensityCountWaterAndThreeCations) {
               std::string::npos);
 }
 
-TEST_F(DorvacDetails, ZhangOutsideItsRangeShowsZeros) {
-    dorvac::ygas[0] = 0.9;
-    dorvac::yion[0] = 0.05;
-    dorvac::yion[4] = 0.05;
-    dorvac::molal[0] = 1.0;
-    dorvac::xgas[0] = 0.3;  // left by the composition stage
-    dorvac::Vcm = 20.0;
-    dorvac::Dens = 1.0;
-    dorvac::EoS = 68;
-    ConsoleScript console("-300 y");  // below absolute zero
-    dorvac::Stage_Details();
-    EXPECT_EQ(dorvac::Vcm, 0.0);
-    EXPECT_EQ(dorvac::Dens, 0.0);
-    EXPECT_EQ(dorvac::xgas[0], 0.3);
-    EXPECT_NE(console.Output().find("\n\t\tMolar Volume at homogenisation = 0 cc/mol"
-                                    "\n\t\tDensity at homogenisation = 0 g/cc" +
-                                    Question),
-              std::string::npos);
+// A homogenisation temperature at or below absolute zero (or above 10,000 K),
+// and for Zhang & Frantz one at which the model has no volume (600 C, where
+// its density polynomial is not positive), gives no isochore: each is refused
+// in one line and the temperature asked again.
+TEST_F(DorvacDetails, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
+    const std::string Range_Error =
+        "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at most 9726.85 \xB0" "C\n";
+    const std::string Zhang_Error =
+        "\n\tERROR: Zhang & Frantz (1987) gives no molar volume at this temperature\n";
+    const struct {
+        int code;
+        const char* answers;
+        int range_errors, zhang_errors;
+    } cases[] = {
+        {68, "-300 600 300 y", 1, 1},
+        {68, "-273.15 9800 300 y", 2, 0},
+        {9, "-273.15 -300 1e308 300 y", 3, 0},
+    };
+    for (const auto& c : cases) {
+        dorvac::Reset_State();
+        dorvac::ygas[0] = 0.9;
+        dorvac::yion[0] = 0.05;
+        dorvac::yion[4] = 0.05;
+        dorvac::molal[0] = 1.0;
+        dorvac::EoS = c.code;
+        ConsoleScript console(c.answers);
+        dorvac::Stage_Details();
+        const std::string out = console.Output();
+        EXPECT_EQ(Count(out, Range_Error), c.range_errors) << c.answers;
+        EXPECT_EQ(Count(out, Zhang_Error), c.zhang_errors) << c.answers;
+        EXPECT_EQ(Count(out, Th_Prompt), 1 + c.range_errors + c.zhang_errors) << c.answers;
+        EXPECT_DOUBLE_EQ(dorvac::Th, 573.15) << c.answers;
+        EXPECT_EQ(dorvac::yn, 'y') << c.answers;
+        if (c.code == 68) {
+            EXPECT_GT(dorvac::Vcm, 0.0) << c.answers;
+            EXPECT_GT(dorvac::Dens, 0.0) << c.answers;
+        }
+    }
+    // The temperature at which the model has no volume, as the model gives it.
+    EXPECT_EQ(Volume_Zhang(dorvac::molal, 873.15), 0.0);
 }
 
 TEST_F(DorvacDetails, ZhangForAFluidWithoutItsComponentsHasNoDensity) {

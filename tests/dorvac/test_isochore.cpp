@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <string>
 
 #include "dorvac/dorvac.h"
 #include "eos/haar84.h"
 #include "eos/redlich.h"
+#include "globals/resultfile.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
 #include "isochore_console.h"
@@ -25,7 +27,7 @@ protected:
         dorvac::Reset_State();
         Enter_Temp_Dir();
         std::snprintf(dorvac::filename, sizeof dorvac::filename, "iso.txt");
-        dorvac::stream = std::fopen("iso.txt", "w+");
+        dorvac::stream = Result_Open("iso.txt");
         ASSERT_NE(dorvac::stream, nullptr);
     }
     // The host mineral `min`, its reference point at 25 C and 1 bar.
@@ -119,6 +121,54 @@ TEST_F(DorvacIsochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
     for (int i = 0; i < 4; ++i) want += "\n298.150000\t25.000000\t0.100000\t1.000000\t5.000000";
     EXPECT_EQ(file, want);
     EXPECT_EQ(Count(out, "\n298.15\t\t0.1\t\t5"), 4);
+    // The rows read like data; after the last one the console says which
+    // are none, once.
+    EXPECT_NE(out.find("\n298.15\t\t0.1\t\t5\n\n\t4 of the 4 rows have no pressure (the model "
+                       "gives none from 400 to 700 K); they are written as 298.15 K and "
+                       "0.1 MPa\n" + Sep() + "\nEnd of program"),
+              std::string::npos);
+}
+
+// A pressure that is infinite, or a host correction whose volume is not
+// finite (here a reference volume of 0), is no pressure either: the row is
+// the corrected one, never inf or nan.
+TEST_F(DorvacIsochore, PassWithoutFiniteResultIsAPassWithoutPressure) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double P_start;  // the pressure a code without a function keeps
+        int mineral;
+        double T0;
+        const char* rows;
+        const char* note;
+    } cases[] = {
+        {"infinite pressure", inf, 0, 298.15,
+         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000"
+         "\n473.150000\t200.000000\t0.100000\t1.000000\t20.000000",
+         "\n\n\t1 of the 2 rows has no pressure (the model gives none at 373.15 K); it is "
+         "written as 298.15 K and 0.1 MPa\n"},
+        {"reference volume 0", 1.0, 11, 0.0,
+         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000"
+         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000",
+         "\n\n\t2 of the 2 rows have no pressure (the model gives none from 373.15 to "
+         "473.15 K); they are written as 298.15 K and 0.1 MPa\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        dorvac::EoS = 5;
+        dorvac::PMPa = c.P_start;
+        dorvac::min = c.mineral;
+        dorvac::T0 = c.T0;
+        dorvac::P0 = 0.1;
+        dorvac::Vcm = 20.0;
+        Range(373.15, 473.15, 1);
+        std::string file;
+        const std::string out = Run(&file);
+        EXPECT_EQ(file, c.rows) << c.name;
+        EXPECT_NE(out.find(c.note), std::string::npos) << c.name;
+        EXPECT_EQ(out.find("inf"), std::string::npos) << c.name;
+        EXPECT_EQ(out.find("nan"), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(DorvacIsochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
@@ -218,8 +268,9 @@ TEST_F(DorvacIsochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
               "\n-10.000000\t-283.150000\t1.000000\t10.000000\t0.000000");
 }
 
+// Without a file the closing line that names it is left out.
 TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
-    std::fclose(dorvac::stream);
+    Result_Discard(dorvac::stream);
     dorvac::stream = nullptr;
     dorvac::EoS = 5;
     dorvac::PMPa = 50.0;
@@ -227,9 +278,34 @@ TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     Range(373.15, 473.15, 1);
     ConsoleScript console;
     dorvac::Stage_Isochore();
-    EXPECT_NE(console.Output().find("\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
-                                    "\nEnd of program"),
-              std::string::npos);
+    const std::string tail = "\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() + "\nEnd of program";
+    const std::string out = console.Output();
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(dorvac::exit_status, 0);
+}
+
+// A result that cannot be written whole (a full device): no line naming the
+// file as available, one line on standard error, and the write-error status.
+TEST_F(DorvacIsochore, WriteErrorIsReportedAndGivesItsStatus) {
+    Result_Discard(dorvac::stream);
+    std::snprintf(dorvac::filename, sizeof dorvac::filename, "/dev/full");
+    dorvac::stream = Result_Open("/dev/full");
+    ASSERT_NE(dorvac::stream, nullptr);
+    dorvac::EoS = 5;
+    dorvac::PMPa = 50.0;
+    dorvac::Vcm = 20.0;
+    Range(373.15, 473.15, 1);
+    ConsoleScript console;
+    testing::internal::CaptureStderr();
+    dorvac::Stage_Isochore();
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string out = console.Output();
+    EXPECT_EQ(out.substr(out.size() - 15), "\nEnd of program");
+    EXPECT_EQ(out.find("Your results are now available"), std::string::npos);
+    EXPECT_EQ(err, "The results could not be written to the file /dev/full: No space left on device\n");
+    EXPECT_EQ(dorvac::exit_status, kWriteErrorStatus);
+    EXPECT_EQ(dorvac::stream, nullptr);
 }
 
 TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
@@ -246,8 +322,10 @@ TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
     ASSERT_GT(P1, 0.0);
     ASSERT_LE(Pressure_Haar84(373.15, V1), 0.0);
     std::string file;
-    Run(&file);
+    const std::string out = Run(&file);
     EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(298.15, 0.1, V1));
+    EXPECT_NE(out.find("\n\n\t1 of the 2 rows has no pressure (the model gives none at 373.15 K)"),
+              std::string::npos);
 }
 
 TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {

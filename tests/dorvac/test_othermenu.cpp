@@ -1,6 +1,6 @@
 // Model menus for the other gas mixtures: which of the two is shown, the
 // item texts, and the mapping of item numbers to model codes (an unlisted
-// number stays as typed).
+// number that is a served model code stays as typed, any other is refused).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,7 +46,7 @@ TEST_F(DorvacOtherMenu, WithoutSaltEightItems) {
         const char* answer;
         int code;
     } rows[] = {{"1", 48}, {"2", 12}, {"3", 55}, {"4", 39}, {"5", 43},  {"6", 30},
-                {"7", 10}, {"8", 18}, {"9", 9},  {"0", 0},  {"-3", -3}, {"60", 60}};
+                {"7", 10}, {"8", 18}, {"9", 9},  {"60", 60}};
     for (const auto& r : rows) {
         std::string out;
         EXPECT_EQ(Answer(r.answer, &out), r.code) << r.answer;
@@ -59,11 +59,40 @@ TEST_F(DorvacOtherMenu, WithSaltOneItem) {
     const struct {
         const char* answer;
         int code;
-    } rows[] = {{"1", 10}, {"2", 2}, {"7", 7}, {"8", 8}, {"0", 0}};
+    } rows[] = {{"1", 10}, {"2", 2}, {"7", 7}};
     for (const auto& r : rows) {
         std::string out;
         EXPECT_EQ(Answer(r.answer, &out), r.code) << r.answer;
         EXPECT_EQ(out, Salt_Menu);
+    }
+}
+
+// A number that names no model (0, negative, a code DORVAC does not serve)
+// would leave an isochore of 0.1 MPa without a model line: it is refused in
+// one line and the menu shown again.
+TEST_F(DorvacOtherMenu, NumbersThatNameNoModelAreRefused) {
+    const struct {
+        double cation;
+        const char* answers;
+        const char* error;  // the first refusal
+        int refused, code;
+    } rows[] = {
+        {0.0, "0 -3 69 16 1", "\n\tERROR: 0 is no model; choose a number between 1 and 8\n", 4,
+         48},
+        {0.01, "8 0 1", "\n\tERROR: 8 is no model; choose 1\n", 2, 10},
+    };
+    for (const auto& r : rows) {
+        dorvac::yion[0] = r.cation;
+        std::string out;
+        EXPECT_EQ(Answer(r.answers, &out), r.code) << r.answers;
+        const std::string& menu = r.cation > 0.0 ? Salt_Menu : Gas_Menu;
+        EXPECT_EQ(out.compare(0, menu.size() + std::string(r.error).size(),
+                              menu + r.error),
+                  0)
+            << r.answers;
+        EXPECT_EQ(Count(out, " is no model; choose "), r.refused)
+            << r.answers;
+        EXPECT_EQ(Count(out, menu), r.refused + 1) << r.answers;
     }
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "dorvac/dorvac.h"
+#include "globals/resultfile.h"
 #include "isochore_console.h"
 
 namespace {
@@ -19,7 +21,7 @@ protected:
         Enter_Temp_Dir();
     }
     void TearDown() override {
-        if (dorvac::stream != nullptr) std::fclose(dorvac::stream);
+        Result_Discard(dorvac::stream);
         dorvac::stream = nullptr;
         Console_Result_File(nullptr);
     }
@@ -52,7 +54,9 @@ TEST_F(DorvacRange, WholeDialogueAndFileCreated) {
     EXPECT_STREQ(dorvac::filename, "out.txt");
     ASSERT_NE(dorvac::stream, nullptr);
     std::fputs("x", dorvac::stream);
-    std::fflush(dorvac::stream);
+    std::string why;
+    ASSERT_TRUE(Result_Commit(dorvac::stream, &why)) << why;
+    dorvac::stream = nullptr;
     EXPECT_EQ(Read_File("out.txt"), "x");
     EXPECT_EQ(rest, "");
 }
@@ -74,9 +78,42 @@ TEST_F(DorvacRange, UpperLimitMustBeAboveLower) {
         EXPECT_EQ(Count(out, Upper), r.errors + 1) << r.input;
         EXPECT_NEAR(dorvac::Tlow, r.Tlow, 1e-12) << r.input;
         EXPECT_NEAR(dorvac::Tup, r.Tup, 1e-12) << r.input;
-        if (dorvac::stream) std::fclose(dorvac::stream);
+        Result_Discard(dorvac::stream);
         dorvac::stream = nullptr;
     }
+}
+
+// Temperatures at or below absolute zero, or above 10,000 K, are refused in
+// one line and that limit asked again; so are step counts above 100,000
+// (a file of about 5 MB), as those below 1 are.
+TEST_F(DorvacRange, LimitsAndStepsOutsideTheirBoundsAreAskedAgain) {
+    const std::string T_Error = "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
+                                " and at most 9726.85 \xB0" "C\n";
+    const struct {
+        const char* input;
+        int lower, upper, T_errors;
+        double Tlow, Tup;
+        int steps;
+    } rows[] = {
+        {"-273.15 -300 100 1e308 9726.85 1 f", 3, 2, 3, 373.15, 10000.0, 1},
+        {"100 9726.86 200 100000 f", 1, 2, 1, 373.15, 473.15, 100000},
+    };
+    for (const auto& r : rows) {
+        dorvac::Reset_State();
+        const std::string out = Run(r.input);
+        EXPECT_EQ(Count(out, T_Error), r.T_errors) << r.input;
+        EXPECT_EQ(Count(out, Lower), r.lower) << r.input;
+        EXPECT_EQ(Count(out, Upper), r.upper) << r.input;
+        EXPECT_NEAR(dorvac::Tlow, r.Tlow, 1e-12) << r.input;
+        EXPECT_NEAR(dorvac::Tup, r.Tup, 1e-9) << r.input;
+        EXPECT_EQ(dorvac::steps, r.steps) << r.input;
+        Result_Discard(dorvac::stream);
+        dorvac::stream = nullptr;
+    }
+    dorvac::Reset_State();
+    const std::string out = Run("100 200 100001 2147483647 7 f");
+    EXPECT_EQ(Count(out, "\n\tERROR: the amount of steps should be at most 100000\n"), 2);
+    EXPECT_EQ(dorvac::steps, 7);
 }
 
 TEST_F(DorvacRange, StepsBelowOneAreAskedAgain) {
@@ -109,15 +146,29 @@ TEST_F(DorvacRange, NameIsTheFirstWordOnly) {
     EXPECT_EQ(rest, "file.txt");
 }
 
-TEST_F(DorvacRange, ExistingFileIsEmptied) {
-    {
-        std::ofstream old("old.txt");
-        old << "earlier results";
+// The result goes to a temporary file beside the target: an existing file of
+// the name stays whole until the new result is complete, and is then
+// replaced by it; an unfinished result leaves it as it was.
+TEST_F(DorvacRange, ExistingFileStaysUntilTheResultIsComplete) {
+    for (bool complete : {false, true}) {
+        {
+            std::ofstream old("old.txt");
+            old << "earlier results";
+        }
+        dorvac::Reset_State();
+        Run("100 200 5 old.txt");
+        ASSERT_NE(dorvac::stream, nullptr);
+        std::fputs("new results", dorvac::stream);
+        std::fflush(dorvac::stream);
+        EXPECT_EQ(Read_File("old.txt"), "earlier results");
+        std::string why;
+        if (complete)
+            EXPECT_TRUE(Result_Commit(dorvac::stream, &why)) << why;
+        else
+            Result_Discard(dorvac::stream);
+        dorvac::stream = nullptr;
+        EXPECT_EQ(Read_File("old.txt"), complete ? "new results" : "earlier results");
     }
-    Run("100 200 5 old.txt");
-    ASSERT_NE(dorvac::stream, nullptr);
-    std::fflush(dorvac::stream);
-    EXPECT_EQ(Read_File("old.txt"), "");
 }
 
 TEST_F(DorvacRange, FileThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
@@ -132,4 +183,63 @@ TEST_F(DorvacRange, NotANumberIsReportedAndAskedAgain) {
     EXPECT_EQ(Count(out, Lower), 2);
     EXPECT_DOUBLE_EQ(dorvac::Tlow, 373.15);
     EXPECT_DOUBLE_EQ(dorvac::Tup, 473.15);
+}
+
+// Where the homogenisation temperature is known and the lower limit lies
+// below it, one line says that the rows below it are one-phase pressures in
+// the two-phase field; the limits stay as typed.
+TEST_F(DorvacRange, LowerLimitBelowHomogenisationIsPointedOut) {
+    const std::string Note = "\n\tThe fluid homogenises at ";
+    const std::string Tail = " \xB0" "C: the rows below it lie in the two-phase field and give "
+                             "the one-phase model's pressure\n\n\tAmount of steps (integer) : ";
+    const struct {
+        const char* name;
+        int gas;  // the pure gas (-1: the mixture of H2O and CO2)
+        double Vcm;
+        int EoS;
+        double Th;  // typed (K), codes 9 and 68
+        const char* limits;
+        double low, high;  // bounds of the temperature shown (degC); none when equal
+    } cases[] = {
+        // Saturated liquid CO2: 773 kg/m3 at 20 C and 711 kg/m3 at 25 C
+        // (Span & Wagner 1996); 60 cc/mol is 733.5 kg/m3.
+        {"CO2 at 60 cc/mol", 1, 60.0, 48, 0.0, "0 100", 20.0, 25.0},
+        {"CO2 above Th", 1, 60.0, 48, 0.0, "30 100", 0.0, 0.0},
+        // Saturated liquid water: 610.7 kg/m3 at 340 C and 574.7 at 350 C
+        // (IAPWS-95); 30 cc/mol is 600.5 kg/m3.
+        {"H2O at 30 cc/mol", 0, 30.0, 26, 0.0, "100 600", 340.0, 350.0},
+        {"Bodnar from Th", -1, 0.0, 9, 573.15, "100 600", 300.0, 300.0},
+        {"Zhang from Th", -1, 19.0, 68, 573.15, "299 600", 300.0, 300.0},
+        {"Zhang at Th", -1, 19.0, 68, 573.15, "300 600", 0.0, 0.0},
+        {"mixture", -1, 30.0, 48, 0.0, "0 600", 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        dorvac::Reset_State();
+        if (c.gas >= 0) {
+            dorvac::ygas[c.gas] = 1.0;
+        } else {
+            dorvac::ygas[0] = 0.5;
+            dorvac::ygas[1] = 0.5;
+        }
+        dorvac::Vcm = c.Vcm;
+        dorvac::EoS = c.EoS;
+        dorvac::Th = c.Th;
+        const std::string out = Run(std::string(c.limits) + " 5 f");
+        const std::size_t at = out.find(Note);
+        Result_Discard(dorvac::stream);
+        dorvac::stream = nullptr;
+        if (c.high == 0.0) {
+            EXPECT_EQ(at, std::string::npos) << c.name;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << c.name;
+        char* end = nullptr;
+        const double shown = std::strtod(out.c_str() + at + Note.size(), &end);
+        EXPECT_EQ(std::string(end).substr(0, Tail.size()), Tail) << c.name;
+        if (c.low == c.high)
+            EXPECT_DOUBLE_EQ(shown, c.low) << c.name;
+        else
+            EXPECT_TRUE(shown > c.low && shown < c.high) << c.name << ": " << shown;
+        EXPECT_EQ(Count(out, Note), 1) << c.name;
+    }
 }

@@ -282,15 +282,23 @@ TEST_F(Selection, ItemNumbersMapToModelCodes) {
             Run(dorvac::Stage_Model_Menu, std::to_string(i));
             EXPECT_EQ(dorvac::EoS, m.codes[i - 1]) << "menu " << m.number << " item " << i;
         }
-        for (int other : {0, -3, n + 1, 1000}) {
+        // A number that names no model is refused and the menu shown again.
+        for (int other : {0, -3, 69, 1000}) {
             Set(*fluid);
-            Run(dorvac::Stage_Model_Menu, std::to_string(other));
-            EXPECT_EQ(dorvac::EoS, other) << "menu " << m.number << " answer " << other;
+            const std::string out =
+                Run(dorvac::Stage_Model_Menu, std::to_string(other) + " 1");
+            EXPECT_EQ(dorvac::EoS, m.codes[0]) << "menu " << m.number << " answer " << other;
+            const std::string choose =
+                n == 1 ? "1" : "a number between 1 and " + std::to_string(n);
+            EXPECT_EQ(out, Listing(m) + "\n\tERROR: " + std::to_string(other) +
+                               " is no model; choose " + choose + "\n" + Listing(m))
+                << "menu " << m.number << " answer " << other;
         }
     }
 }
 
-// Answers that are no item are taken as model codes, whatever the fluid.
+// Answers that are no item but a served model code are taken as that model,
+// whatever the fluid.
 TEST_F(Selection, UnlistedAnswersAreKeptAsCodes) {
     struct Case {
         int menu;
@@ -302,7 +310,7 @@ TEST_F(Selection, UnlistedAnswersAreKeptAsCodes) {
         {5, "56", 56},  // the CO2 equation of Span & Wagner for nitrogen
         {7, "10", 10},  // the code of item 7
         {14, "2", 2},   // the one-item menu maps only 1
-        {13, "11", 11},
+        {13, "34", 34},
     };
     for (const Case& c : cases) {
         Set(First_Fluid(c.menu));
@@ -378,13 +386,13 @@ TEST_F(Selection, Model68AsksAgainInTheNewPass) {
 TEST_F(Selection, OnlyLowerCaseNRepeats) {
     for (const char* answer : {"N", "y", "Y", "x", "yes"}) {
         Set(First_Fluid(13));
-        const std::string out = Run(dorvac::Stage_Selection, std::string("0 ") + answer);
+        const std::string out = Run(dorvac::Stage_Selection, std::string("26 ") + answer);
         EXPECT_EQ(Count(out, Head), 1u) << answer;
-        EXPECT_EQ(dorvac::EoS, 0) << answer;
+        EXPECT_EQ(dorvac::EoS, 26) << answer;
         EXPECT_EQ(dorvac::yn, answer[0]) << answer;
     }
     Set(First_Fluid(13));
-    const std::string out = Run(dorvac::Stage_Selection, "0 no 5 y");
+    const std::string out = Run(dorvac::Stage_Selection, "26 no 5 y");
     EXPECT_EQ(Count(out, Head), 2u);
     EXPECT_EQ(Count(out, "\n\tERROR: \"o\" is not an integer\n"), 1u);
     EXPECT_EQ(dorvac::EoS, 60);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "eos/haar84.h"
+#include "eos/powers.h"
 #include "globals/equation.h"
 #include "globals/numdef.h"
 

@@ -3,6 +3,7 @@
 // and ln(phi) against the model's own volume.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -70,6 +71,107 @@ TEST(LeeKesler, PressureAndVolumeInvertEachOther) {
         EXPECT_NEAR(P, s.P, 1e-9 * s.P);
         EXPECT_NEAR(Volume_Lee(V, x, s.T, P), V, 1e-9 * V);
     }
+}
+
+// Ordinary supercritical isotherms on which the volume search, asking for a
+// relative step below 1e-16 (under one ulp for most mantissas), used to
+// circle its root within a few ulps until the step limit and give 0: 9, 12
+// and 7 of these 1000 pressures. Every one now has a volume, falling with
+// the pressure.
+TEST(LeeKesler, VolumeSearchesCirclingTheirRootFindIt) {
+    const struct {
+        const char* name;
+        int gas;
+        double T;
+    } isotherms[] = {{"CO2", 1, 400.0}, {"CH4", 2, 250.0}, {"H2O", 0, 700.0}};
+    for (const auto& c : isotherms) {
+        SCOPED_TRACE(c.name);
+        double x[10] = {0};
+        x[c.gas] = 1.0;
+        double previous = HUGE_VAL;
+        int missing = 0, rising = 0;
+        for (int i = 0; i < 1000; i++) {
+            const double P = 0.01 + (10 - 0.01) * i / 999.0;
+            const double V = Vapour_Volume(x, c.T, P);
+            missing += !(V > 1.0);
+            rising += !(V < previous);
+            previous = V;
+        }
+        EXPECT_EQ(missing, 0);
+        EXPECT_EQ(rising, 0);
+    }
+}
+
+TEST(LeeKesler, CirclingVolumesReproduceTheirPressure) {
+    // CO2 at 400 K: 3.85 MPa and the nine pressures of the grid above that
+    // had no volume.
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 400.0;
+    for (double P : {3.85, 5.95, 6.01, 6.28, 6.45, 7.11, 7.13, 7.19, 7.46, 7.67}) {
+        SCOPED_TRACE(P);
+        const double V = Vapour_Volume(co2, T, P);
+        ASSERT_GT(V, 1.0);
+        EXPECT_NEAR(Pressure_Lee(Pressure_Redlich(co2, T, V), co2, T, V), P, 1e-9 * P);
+    }
+}
+
+// States inside the liquid-vapour region of water, where the pressure search
+// wandered among the branches of the isotherm: 136 s for the first, and
+// 9.9e-324 MPa (no root) for the second. Both give 0, and quickly.
+TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* name;
+        double* x;
+        double T, V, first;
+    } cases[] = {
+        {"H2O 300 K 150 cm3/mol", h2o, 300.0, 150.0, Pressure_Redlich(h2o, 300.0, 150.0)},
+        {"H2O 300 K 100 cm3/mol", h2o, 300.0, 100.0, Pressure_Redlich(h2o, 300.0, 100.0)},
+        {"no start pressure", co2, 400.0, 100.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Pressure_Lee(c.first, c.x, c.T, c.V), 0.0);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 2.0);
+    }
+}
+
+// Subcritical states, most of them inside the liquid-vapour region: a
+// pressure, where one is given, is one at which the model's volume is the
+// given one (to 1e-4; the volume is steep in the pressure near a turning
+// point of the isotherm). Searches that ended on vanishing pressures or
+// where the residual jumps between branches gave many that were not.
+TEST(LeeKesler, PressureIsOneAtWhichTheVolumeIsGiven) {
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double mix[10] = {0.7, 0.3, 0, 0, 0, 0, 0, 0, 0, 0};
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    int found = 0;
+    for (double* x : {h2o, mix, co2}) {
+        for (double T : {250.0, 300.0, 400.0, 550.0}) {
+            for (double V : {30.0, 45.0, 60.0, 100.0, 150.0, 300.0}) {
+                const double P = Pressure_Lee(Pressure_Redlich(x, T, V), x, T, V);
+                if (P == 0.0) continue;
+                found++;
+                EXPECT_GT(P, 1e-3) << T << " K, " << V << " cm3/mol";
+                EXPECT_NEAR(Volume_Lee(V, x, T, P), V, 1e-4 * V)
+                    << T << " K, " << V << " cm3/mol, " << P << " MPa";
+            }
+        }
+    }
+    EXPECT_GT(found, 30);
+}
+
+// Compressed liquid CO2 at 250 K and 40 cm3/mol: 22.68 MPa, a root of the
+// model (Span & Wagner give 18.0 MPa for the real fluid).
+TEST(LeeKesler, CompressedLiquidPressureIsARoot) {
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 250.0, V = 40.0;
+    const double P = Pressure_Lee(Pressure_Redlich(co2, T, V), co2, T, V);
+    EXPECT_NEAR(P, 22.68, 0.01);
+    EXPECT_NEAR(Volume_Lee(Volume_Redlich(0, co2, T, P), co2, T, P), V, 1e-9 * V);
 }
 
 TEST(LeeKesler, StartVolumeOf150MovesTheBracketDownwards) {
@@ -142,14 +244,15 @@ TEST(LeeKesler, FugacityOfAnInvalidStateIsNeutral) {
 }
 
 TEST(LeeKesler, FugacityWithoutSimpleFluidVolumeIsNeutral) {
-    // Liquid water at 300 K and 5 MPa: the simple-fluid search from the
-    // Redlich & Kwong liquid root finds no volume.
+    // Water at 520 K and 10 MPa is a liquid: the simple-fluid search upwards
+    // from the Redlich & Kwong vapour-like root (206 cm3/mol) finds no
+    // volume.
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(Volume_Lee(Volume_Redlich(0, h2o, 300.0, 5.0), h2o, 300.0, 5.0),
+    ASSERT_EQ(Volume_Lee(Volume_Redlich(2, h2o, 520.0, 10.0), h2o, 520.0, 10.0),
               0.0);
-    Preset(2);
-    Fugacity_Lee(2, h2o, 300.0, 5.0, 20.3);
-    Expect_Invalid(2);
+    Preset(1);
+    Fugacity_Lee(1, h2o, 520.0, 10.0, 200.0);
+    Expect_Invalid(1);
 }
 
 TEST(LeeKesler, FugacityWithoutReferenceFluidVolumeIsNeutral) {

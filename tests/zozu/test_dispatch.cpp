@@ -191,15 +191,15 @@ TEST(VolumeFugacity, NothingWrittenOutsideRange) {
 }
 
 // No valid volume: the result is 0 and the model's fugacity routine writes
-// its invalid state. Lee & Kesler finds no volume for liquid water at 300 K
-// and 5 MPa from the Redlich & Kwong liquid root.
+// its invalid state. Lee & Kesler finds no volume for liquid water at 520 K
+// and 10 MPa upwards from the Redlich & Kwong vapour-like root.
 TEST(VolumeFugacity, NoVolumeWritesTheInvalidState) {
     double h2o[10] = {1.0};
-    Mark_Slot(2);
-    EXPECT_EQ(Volume_Fugacity(39, 2, h2o, empty, 300.0, 5.0), 0.0);
+    Mark_Slot(1);
+    EXPECT_EQ(Volume_Fugacity(39, 1, h2o, empty, 520.0, 10.0), 0.0);
     for (Gas* g : gases) {
-        EXPECT_EQ(g->Coefficient[2], 1.0);
-        EXPECT_EQ(g->Fugacity[2], 0.0);
+        EXPECT_EQ(g->Coefficient[1], 1.0);
+        EXPECT_EQ(g->Fugacity[1], 0.0);
     }
 }
 
