@@ -8,6 +8,7 @@
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
 #include "globals/numdef.h"
+#include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
 
 namespace dorvac {
@@ -204,6 +205,21 @@ void Homogenisation_Zhang() {
               << "\n\t\tDensity at homogenisation = " << Dens << " g/cc";
 }
 
+// Bodnar & Vityk (1994): the isochore starts at the liquid + vapour + halite
+// pressure at Th, which the curve gives only from -21 to 800 degC; outside
+// it that pressure is 0 and the straight isochore from it meaningless (Th
+// -50 degC gave 900 MPa at 175 degC).
+void Homogenisation_Bodnar() {
+    for (;;) {
+        Th = Ask_Temperature(Th_Prompt);
+        if (Plvh_Bodnar(Th) > 0.0) break;
+        std::cout << "\n\tERROR: Bodnar & Vityk (1994) gives no homogenisation pressure at "
+                     "this temperature\n";
+    }
+    Vcm = 0.0;
+    Dens = 0.0;
+}
+
 }  // namespace
 
 bool Model_Served(int code) { return Block(code) != nullptr; }
@@ -213,9 +229,7 @@ void Stage_Details() {
     if (const char* const* lines = Block(EoS))
         for (; *lines != nullptr; ++lines) std::cout << '\n' << *lines;
     if (EoS == 9) {
-        Th = Ask_Temperature(Th_Prompt);
-        Vcm = 0.0;
-        Dens = 0.0;
+        Homogenisation_Bodnar();
     } else if (EoS == 68) {
         Homogenisation_Zhang();
     }

@@ -63,14 +63,19 @@ bool One_Point(int i) {
 }
 
 // Rows without pressure read like data inside the isochore; say how many
-// there are and where, once, after the last row.
-void Report_Rows_Without_Pressure(int count, double lowest, double highest) {
+// there are and where, once, after the last row. `gaps` is true when rows
+// with a pressure lie between the lowest and the highest of them (Kell far
+// outside its range), so that the range alone would claim too much.
+void Report_Rows_Without_Pressure(int count, double lowest, double highest, bool gaps) {
     if (count == 0) return;
     std::cout << "\n\n\t" << count << " of the " << steps + 1
               << (count == 1 ? " rows has" : " rows have")
               << " no pressure (the model gives none ";
     if (lowest == highest)
         std::cout << "at " << lowest << " K";
+    else if (gaps)
+        std::cout << "at " << count << " of the temperatures from " << lowest << " to "
+                  << highest << " K";
     else
         std::cout << "from " << lowest << " to " << highest << " K";
     std::cout << (count == 1 ? "); it is written" : "); they are written")
@@ -82,16 +87,21 @@ void Report_Rows_Without_Pressure(int count, double lowest, double highest) {
 void Stage_Isochore() {
     std::cout << '\n' << Separator << "\n\nResults of the calculations"
               << "\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)";
-    int without = 0;  // rows without pressure, and their temperatures (K)
+    int without = 0;  // rows without pressure, their temperatures (K) and points
     double lowest = 0.0, highest = 0.0;
+    int first_i = 0, last_i = 0;
     // The range dialogue never leaves fewer than one step; with none the
     // temperature formula would divide by zero, so no point is computed.
     if (steps >= 1) {
         for (int i = 0; i <= steps; ++i) {
             if (!One_Point(i)) {
                 const double T = ((Tup - Tlow) * i) / steps + Tlow;
-                if (without == 0) lowest = T;
+                if (without == 0) {
+                    lowest = T;
+                    first_i = i;
+                }
                 highest = T;
+                last_i = i;
                 ++without;
             }
             if (stream != nullptr)
@@ -101,7 +111,7 @@ void Stage_Isochore() {
             std::cout << '\n' << TK << "\t\t" << PMPa << "\t\t" << Vf;
         }
     }
-    Report_Rows_Without_Pressure(without, lowest, highest);
+    Report_Rows_Without_Pressure(without, lowest, highest, without != last_i - first_i + 1);
     bool written = false;
     std::string why;
     if (stream != nullptr) {

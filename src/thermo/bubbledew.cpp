@@ -60,6 +60,7 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
     Secant_Search q = Start_Secant(x1, x2, f2);
     double xsum = 0.0, ysum = 0.0;
     int amount = 0;
+    bool lost = false;  // the search met a value that is not a number
 
     std::cout << "\n\nIteration number:";
     int j = 1;
@@ -74,9 +75,13 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Th = q.result;
         }
 
+        lost = Secant_Lost(q);
+        if (lost) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         Composition_Rule(Fgas, zozu_gas, zozu_salt, &s, false, &xsum, &ysum);
         q.fhigh = xsum - ysum;
+        lost = Secant_Lost(q) || !Finite_Phases(phaseX, phaseY);
+        if (lost) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -105,19 +110,21 @@ void BubbleDew_Point(Volume_Fugacity_Function func, int methode, int EoS,
             Read_Composition(zozu_gas, zozu_salt, s.ygas, s.ysalt);
         }
         if (methode == 1) {
-            Ph = q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+            Ph = q.result = Ask_Restart_Pressure();
         } else {
-            Th = q.result =
-                Ask_Number("\n\tNew Temperature Approach (in \xB0" "C) = ") +
-                273.15;
+            Th = q.result = Ask_Restart_Temperature();
         }
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Th, Ph);
         q.fhigh = Split_Residual(Fgas, zozu_gas, zozu_salt, &s);
-        precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
+        precision = Ask_Restart_Precision();
         std::cout << "\nIteration number: ";
         j = 1;
     }
 
+    if (lost) {
+        Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
+        q.result = 0.0;
+    }
     Store_Phases(phaseX, phaseY, &s);
     if (methode == 1) {
         *Phomo = q.result;

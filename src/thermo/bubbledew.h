@@ -5,7 +5,9 @@
 // Phase properties come from func at the liquid slot phaseX and the vapour
 // slot phaseY. Talks to the user: progress, result, warnings, restarts.
 // On return: Molar_Volume, Density and the gas and salt mole fractions of
-// both slots, and the found value in *Phomo (methode 1) or *Thomo (0).
+// both slots, and the found value in *Phomo (methode 1) or *Thomo (0). An
+// iterate that is not a finite number ends the search with one line; the
+// found value is then 0 and both molar volumes 0.
 #pragma once
 
 #include "thermo/lvshared.h"

@@ -13,13 +13,16 @@ namespace {
 const std::string stars(75, '*');
 
 // The restart's mass balance divides by the vapour fraction, so 0 is asked
-// again.
+// again, and so is a number outside 0..1.
 double Ask_Vapour_Fraction() {
     for (;;) {
         const double f = Ask_Number(
             "\n\tNew mass fraction of vapour (number between 0 and 1) = ");
-        if (f != 0) return f;
-        std::cout << "\nERROR: the vapour fraction must not be 0";
+        if (f > 0 && f <= 1) return f;
+        if (f == 0)
+            std::cout << "\nERROR: the vapour fraction must not be 0";
+        else
+            std::cout << "\nERROR: the vapour fraction must lie between 0 and 1";
     }
 }
 
@@ -52,6 +55,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
     Secant_Search q = Start_Secant(0.1, Pfirst, f2);
     double xsum = 0.0, ysum = 0.0;
     int amount = 0;
+    bool lost = false;  // the search met a value that is not a number
 
     std::cout << "\n\nIteration number:";
     int j = 1;
@@ -60,6 +64,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         std::cout << " " << amount;
 
         Secant_Step(&q, 0.5 * q.result);
+        lost = Secant_Lost(q);
+        if (lost) break;
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
 
         // Lever rule: the vapour's share of the bulk volume, then its amount
@@ -78,6 +84,8 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         Composition_Rule(frac_new, zozu_gas, zozu_salt, &s, true, &xsum,
                          &ysum);
         q.fhigh = xsum - ysum;
+        lost = Secant_Lost(q) || !Finite_Phases(phaseX, phaseY);
+        if (lost) break;
 
         const bool stop = Secant_Done(q, precision);
         if (!stop) {
@@ -113,14 +121,19 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
             s.ygas[i] = (zozu_gas[i] - (1.0 - frac) * s.xgas[i]) / frac;
         for (int k = 0; k < 5; ++k)
             s.ysalt[k] = (zozu_salt[k] - (1.0 - frac) * s.xsalt[k]) / frac;
-        q.result = Ask_Number("\n\tNew Pressure Approach (in MPa) = ");
+        q.result = Ask_Restart_Pressure();
         Evaluate_Phases(func, EoS, phaseX, phaseY, &s, Tlv, q.result);
         q.fhigh = Split_Residual(frac, zozu_gas, zozu_salt, &s);
-        precision = Ask_Number("\n\tNew Precision (default is 1e-12) = ");
+        precision = Ask_Restart_Precision();
         std::cout << "\nIteration number: ";
         j = 1;
     }
 
+    if (lost) {
+        Abandon_Split(phaseX, phaseY, zozu_gas, zozu_salt, &s);
+        q.result = 0.0;
+        Fvol = 0.0;
+    }
     Store_Phases(phaseX, phaseY, &s);
     *Fvap = Fvol;
     *Plv = q.result;

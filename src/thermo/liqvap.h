@@ -5,7 +5,8 @@
 // *Fvap: in the start vapour amount fraction, out the vapour volume fraction
 // of the last step (not limited to 0..1). Talks to the user like
 // BubbleDew_Point. On return: Molar_Volume, Density and the gas and salt mole
-// fractions of both slots.
+// fractions of both slots. An iterate that is not a finite number ends the
+// search with one line; *Plv, *Fvap and both molar volumes are then 0.
 #pragma once
 
 #include "thermo/lvshared.h"

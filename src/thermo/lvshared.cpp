@@ -46,6 +46,22 @@ void Print_One_Phase(const char* title, int slot, double Vcm,
                       << salts[j]->Fugacity[slot] << " MPa)";
 }
 
+// One restart value, asked again with error while not acceptable.
+template <class Acceptable>
+double Ask_Until(const char* prompt, const char* error, Acceptable ok) {
+    double x = Ask_Number(prompt);
+    while (!ok(x)) {
+        std::cout << error;
+        x = Ask_Number(prompt);
+    }
+    return x;
+}
+
+double Ask_Fraction(const char* prompt) {
+    return Ask_Until(prompt, "\nERROR: a fraction must lie between 0 and 1\n",
+                     [](double x) { return x >= 0.0 && x <= 1.0; });
+}
+
 }  // namespace
 
 void Composition_Rule(double F, const double* zgas, const double* zsalt,
@@ -149,6 +165,24 @@ bool Secant_Done(const Secant_Search& q, double precision) {
            q.fhigh == 0;
 }
 
+bool Secant_Lost(const Secant_Search& q) {
+    return !std::isfinite(q.result) || !std::isfinite(q.fhigh);
+}
+
+bool Finite_Phases(int phaseX, int phaseY) {
+    return std::isfinite(Molar_Volume[phaseX]) && std::isfinite(Molar_Volume[phaseY]);
+}
+
+void Abandon_Split(int phaseX, int phaseY, const double* zgas,
+                   const double* zsalt, Phase_Split* s) {
+    std::cout << "\nNo solution found: the iteration reached a value that is "
+                 "not a number";
+    Molar_Volume[phaseX] = 0.0;
+    Molar_Volume[phaseY] = 0.0;
+    for (int i = 0; i < 10; ++i) s->xgas[i] = s->ygas[i] = zgas[i];
+    for (int j = 0; j < 5; ++j) s->xsalt[j] = s->ysalt[j] = zsalt[j];
+}
+
 bool Any_Component(const double* zgas, const double* zsalt) {
     for (int i = 0; i < 10; ++i)
         if (zgas[i] > 0) return true;
@@ -201,18 +235,37 @@ bool Ask_Change() {
     }
 }
 
+double Ask_Restart_Pressure() {
+    return Ask_Until("\n\tNew Pressure Approach (in MPa) = ",
+                     "\nERROR: the pressure must be larger than 0",
+                     [](double P) { return P > 0.0; });
+}
+
+double Ask_Restart_Temperature() {
+    return Ask_Until("\n\tNew Temperature Approach (in \xB0" "C) = ",
+                     "\nERROR: the temperature must lie between 0 and 10000 Kelvin",
+                     [](double t) { return t + 273.15 > 0.0 && t + 273.15 <= 10000.0; }) +
+           273.15;
+}
+
+double Ask_Restart_Precision() {
+    return Ask_Until("\n\tNew Precision (default is 1e-12) = ",
+                     "\nERROR: the precision must be larger than 0",
+                     [](double p) { return p > 0.0; });
+}
+
 void Read_Composition(const double* zgas, const double* zsalt, double* gas,
                       double* salt) {
     for (;;) {
         double sum = 0.0;
         for (int i = 0; i < 10; ++i)
             if (zgas[i] > 0) {
-                gas[i] = Ask_Number(gas_prompt[i]);
+                gas[i] = Ask_Fraction(gas_prompt[i]);
                 sum += gas[i];
             }
         for (int j = 0; j < 5; ++j)
             if (zsalt[j] > 0) {
-                salt[j] = Ask_Number(salt_prompt[j]);
+                salt[j] = Ask_Fraction(salt_prompt[j]);
                 sum += salt[j];
             }
         if (!(sum > 1.000001) && !(sum < 0.999999)) return;

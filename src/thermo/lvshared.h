@@ -63,6 +63,18 @@ void Secant_Step(Secant_Search* q, double flat_dx);
 // Converged (relative step below precision or a zero residual) or run away.
 bool Secant_Done(const Secant_Search& q, double precision);
 
+// An iterate or a zero function that is not a finite number: no step can
+// follow from it, so the search ends at once.
+bool Secant_Lost(const Secant_Search& q);
+// Both phases have molar volumes that are finite numbers.
+bool Finite_Phases(int phaseX, int phaseY);
+
+// After a lost search: one line on the console, both molar volumes 0 and
+// both phases the bulk composition, so that nothing of it looks like a
+// result.
+void Abandon_Split(int phaseX, int phaseY, const double* zgas,
+                   const double* zsalt, Phase_Split* s);
+
 // True when some gas or salt has a bulk fraction above 0.
 bool Any_Component(const double* zgas, const double* zsalt);
 
@@ -86,6 +98,13 @@ bool Ask_Change();
 // the numbers go into gas and salt, other entries are kept.
 void Read_Composition(const double* zgas, const double* zsalt, double* gas,
                       double* salt);
+
+// The new start values of a restart, asked until they can be: a pressure
+// above 0 MPa, a temperature (typed in C, returned in K) above 0 and up to
+// 10000 K, a precision above 0.
+double Ask_Restart_Pressure();
+double Ask_Restart_Temperature();
+double Ask_Restart_Precision();
 
 // Printed when a solver is handed a composition with nothing in it.
 void Print_No_Component();

@@ -148,14 +148,25 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
         }
         return;
     }
-    Gas_Molefractions(0, phaseX, 1.0);
+    // Without a partition the liquid is the gas-free brine: each cation
+    // x(H2O) m M(H2O) / 1000, Cl- by charge, normalised. The salinity of the
+    // caller stays in the liquid (pure water when no salt is given).
+    double brine[6] = {0};
+    double total = 1.0;
+    for (int j = 0; j < 5; ++j) {
+        brine[j] = molal[j] * H2O.Mole_Weight * 0.001;
+        total += brine[j];
+    }
+    brine[5] = brine[0] + brine[1] + 2.0 * (brine[2] + brine[3] + brine[4]);
+    total += brine[5];
+    Gas_Molefractions(0, phaseX, 1.0 / total);
     Gas_Molefractions(0, phaseY, 0.0);
     for (int i = 1; i < 10; ++i) {
         Gas_Molefractions(i, phaseX, 0.0);
         Gas_Molefractions(i, phaseY, bulk[i]);
     }
     for (int j = 0; j < 6; ++j) {
-        Ion_Molefractions(ion_code[j], phaseX, 0.0);
+        Ion_Molefractions(ion_code[j], phaseX, brine[j] / total);
         Ion_Molefractions(ion_code[j], phaseY, 0.0);
     }
 }

@@ -17,7 +17,8 @@ double HenryN2(double TK, double PMPa, double P0);
 // Vcm is given. bulk: ten fractions, entries 1..9 the dry gas composition.
 // Writes the mole fractions of the ten gases and of Na+, K+, Ca++, Mg++,
 // Fe++, Cl- at both slots, and the Redlich & Kwong fugacity data at phaseY.
-// When no gas dissolves or the iteration fails, the aqueous slot is pure
-// water and the gas slot the dry bulk composition. TK <= 0 writes nothing.
+// When no gas dissolves or the iteration fails, the aqueous slot is the
+// gas-free brine of molal (pure water without salt) and the gas slot the dry
+// bulk composition. TK <= 0 writes nothing.
 void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
                     double PMPa, double Vcm, double* bulk, double* molal);

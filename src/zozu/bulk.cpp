@@ -1,6 +1,7 @@
 // Stage 9 of zozu: the bulk fluid of the inclusion (slot 0) from its total
 // homogenisation or from the volume fraction of the aqueous liquid at 20 C,
 // and the volume fractions of the phases at 20 C within the inclusion.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "h2o_salt/zhang.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/zozu.h"
 
 namespace zozu {
@@ -28,9 +30,9 @@ Ion* const ions[6] = {&iNa, &iK, &iCa, &iMg, &iFe, &iCl};
 void Gases_Only() {
     methode3 = 1;
     std::cout << "\nGas mixture:\n"
-              << "\n\tTotal homogenisation at " << Th << " K (" << Th - 273.15
-              << " \xB0" "C)"
-              << "\n\tMolar Volume = " << Vh << " cc/mol";
+              << "\n\tTotal homogenisation at " << Figure{Positive(Th)} << " K ("
+              << Figure{Positive(Th) - 273.15} << " \xB0" "C)"
+              << "\n\tMolar Volume = " << Figure{Vh} << " cc/mol";
     for (int i = 1; i < 10; i++) gases[i]->Molefraction[0] = gases[i]->Molefraction[mode];
     Molar_Volume[0] = Vh;
     Density[0] = Dh;
@@ -57,12 +59,26 @@ void Homogenisation_Entry() {
                   << "\n WARNING!:\tlimited temperature range of saturation curve of pure gases"
                      "\n\t\t\tpure H2O : from 0.01 to 373.946 \xB0" "C"
                   << "\n" << stars << "\n";
-    double t = Ask_Number("\n\tHomogenisation temperature (\xB0" "C) = ");
-    while (!(t > 0.0)) {
-        std::cout << "\tERROR: temperature must exceed 0 \xB0" "C\n";
-        t = Ask_Number("\n\tHomogenisation temperature (\xB0" "C) = ");
+    for (;;) {
+        const double t = Ask_Number("\n\tHomogenisation temperature (\xB0" "C) = ");
+        Ttotal = t + 273.15;
+        if (!(t > 0.0)) {
+            std::cout << "\tERROR: temperature must exceed 0 \xB0" "C\n";
+        } else if (system == 0 && (t < 0.01 || t > 373.946)) {
+            std::cout << "\tERROR: Th lies outside the saturation curve of pure H2O : "
+                         "from 0.01 to 373.946 \xB0" "C\n";
+        } else if (Ttotal > 10000.0) {
+            std::cout << "\tERROR: the temperature must not exceed 10000 Kelvin\n";
+        } else {
+            break;
+        }
     }
-    Ttotal = t + 273.15;
+    if (system == 0) {
+        // The printed ends stand for the triple and the critical point.
+        Saturation_Pressures(WagnerPruss, Ttotal);
+        if (Ttotal < H2O.Ttrip) Ttotal = H2O.Ttrip;
+        if (Ttotal > H2O.Tcrit) Ttotal = H2O.Tcrit;
+    }
 
     std::cout << "\n\tMode of homogenisation: \n";
     for (;;) {
@@ -93,6 +109,11 @@ void Fractions_From_Bulk_Volume() {
         Fraction[aq_liquid] = ((V1 - V0) * Vaq) / ((V1 - Vaq) * V0);
     else
         Fraction[aq_liquid] = 1.0;
+    // A bulk denser than the liquid at 20 C (homogenised into the liquid
+    // below 20 C) is all liquid there, one lighter than the vapour all
+    // vapour: no volume fraction lies outside 0..1.
+    if (Fraction[aq_liquid] > 1.0) Fraction[aq_liquid] = 1.0;
+    if (Fraction[aq_liquid] < 0.0) Fraction[aq_liquid] = 0.0;
     Fraction[1] = 1.0 - Fraction[aq_liquid];
 }
 
@@ -158,9 +179,18 @@ void Bulk_From_Fractions() {
         Present[2] = 0;
         Present[1] = 0;
     }
+    // Without a split at 20 C the non-aqueous phase enters as a whole: its
+    // share of the volume at its homogenisation molar volume and composition.
+    const bool whole = no_split20 && (system == 3 || system == 4);
     double quot[10] = {0};
     double sum = 0.0;
+    double nonaqueous = 0.0;
+    if (whole && Vh > 0.0) {
+        nonaqueous = (1.0 - Fraction[aq_liquid]) / Vh;
+        sum = nonaqueous;
+    }
     for (int p = 0; p < 10; p++) {
+        if (whole && (p == vap20 || p == liq20)) continue;
         if (Present[p] == 1 && Molar_Volume[p] > 0.0) {
             quot[p] = Fraction[p] / Molar_Volume[p];
             sum = sum + quot[p];
@@ -169,8 +199,10 @@ void Bulk_From_Fractions() {
     if (!(sum > 0.0)) return;
     Molar_Volume[0] = 1.0 / sum;
 
+    for (int i = 1; i < 10; i++) ngas[i] = ngas[i] + ygas[i] * nonaqueous;
     for (int p : {vap20, liq20, 1, 2, aq_liquid}) {
         if (Present[p] != 1) continue;
+        if (whole && (p == vap20 || p == liq20)) continue;
         Molefractions(p);
         for (int i = 0; i < 10; i++) ngas[i] = ngas[i] + moles[i] * quot[p];
         if (p == aq_liquid)
@@ -207,11 +239,20 @@ void Stage_Bulk() {
                       << "\n" << stars;
         }
         if (methode3 == 1) {
-            Homogenisation_Entry();
-            if (system == 0)
-                Pure_Water_Homogenisation();
-            else
-                Salt_Solution_Homogenisation();
+            for (;;) {
+                Homogenisation_Entry();
+                if (system == 0)
+                    Pure_Water_Homogenisation();
+                else
+                    Salt_Solution_Homogenisation();
+                if (Molar_Volume[0] > 0.0 && std::isfinite(Molar_Volume[0]) &&
+                    Ptotal > 0.0 && std::isfinite(Ptotal))
+                    break;
+                // The model has no volume there (Zhang & Frantz above about
+                // 560 C): no bulk, so the temperature is asked again.
+                std::cout << "\n\tERROR: no total homogenisation conditions were "
+                             "found; give another temperature\n";
+            }
         } else {
             Percentage_Entry();
             Bulk_From_Fractions();

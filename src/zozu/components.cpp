@@ -54,7 +54,24 @@ void Ask_Included(const char* const* prompts, int n, int* row) {
     }
 }
 
-void Manual_Definition() {
+// A definition without a fluid, or with salts but no water, has nothing to
+// compute: it is refused with one line and asked again.
+bool Acceptable_Definition() {
+    int fluids = 0, salts = 0;
+    for (int i = 0; i < 10; i++) fluids += Included[0][i];
+    for (int i = 0; i < 5; i++) salts += Included[1][i];
+    if (fluids == 0) {
+        std::cout << "\n\tERROR: no fluid component is included\n";
+        return false;
+    }
+    if (salts > 0 && Included[0][0] != 1) {
+        std::cout << "\n\tERROR: salts are dissolved in H2O, which is not included\n";
+        return false;
+    }
+    return true;
+}
+
+void Ask_Definition() {
     for (int r = 0; r < 2; r++)
         for (int i = 0; i < 10; i++) Included[r][i] = 0;
     std::cout << "\n" << separator
@@ -65,6 +82,22 @@ void Manual_Definition() {
               << "\nSalt System: NaCl-KCl-CaCl2-MgCl2-FeCl2\n\n"
                  "Components included:\n\n";
     Ask_Included(salt_prompt, 5, Included[1]);
+}
+
+void Manual_Definition() {
+    do {
+        Ask_Definition();
+    } while (!Acceptable_Definition());
+}
+
+// One amount fraction of the non-aqueous phase, between 0 and 1.
+double Ask_Fraction(const char* prompt) {
+    double x = Ask_Number(prompt);
+    while (x < 0.0 || x > 1.0) {
+        std::cout << "\n\tERROR: a fraction must lie between 0 and 1\n";
+        x = Ask_Number(prompt);
+    }
+    return x;
 }
 
 }  // namespace
@@ -159,7 +192,7 @@ void Stage_Composition() {
                     std::cout << fraction_prompt[i] << "1.0\n";
                     ygas[i] = 1.0;
                 } else {
-                    ygas[i] = Ask_Number(fraction_prompt[i]);
+                    ygas[i] = Ask_Fraction(fraction_prompt[i]);
                 }
             }
             summol += ygas[i];
@@ -169,6 +202,15 @@ void Stage_Composition() {
         else
             break;
     }
+    // One gas within the sum's tolerance of 1 and the others at 0 is that
+    // gas alone (else it would be neither a pure gas nor a mixture).
+    int above = 0, last = 0;
+    for (int i = 1; i < 10; i++)
+        if (ygas[i] > 0.0) {
+            above++;
+            last = i;
+        }
+    if (above == 1) ygas[last] = 1.0;
     std::cout << "\n";
 }
 

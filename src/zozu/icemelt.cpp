@@ -13,6 +13,7 @@
 #include "thermo/elecsol.h"
 #include "thermo/gibbs.h"
 #include "thermo/solubility.h"
+#include "zozu/figure.h"
 #include "zozu/zozu.h"
 
 namespace {
@@ -108,6 +109,11 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
                           1.5911e14,  0,         0,         0,         0};
     double cp_ice[10] = {0.384, 0, 0, 0, 0, 0, 0, 0.1406, 0, 0};
     double* const cp_liquid = (TK > 293.15) ? cp_warm : cp_cold;
+    // Pure liquid water and ice do not depend on the molality: once per call.
+    const double G2 = Gibbs_1b(cp_liquid, TK, Tref, H0_water, S0_water) +
+                      VdP_water(TK, PMPa, Pref);
+    const double G3 =
+        Gibbs_1b(cp_ice, TK, Tref, H0_ice, S0_ice) + VdP_ice(TK, PMPa, Pref);
 
     double m0 = 0.0, fx0 = 0.0;
     double m1 = m_start;
@@ -146,11 +152,16 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
             for (int s = 0; s < 5; ++s) xsalt[s] = molal[s] / S;
             xgas[0] = 1.0 - xsalt[0] - xsalt[1] - xsalt[2] - xsalt[3] - xsalt[4];
 
-            H2O.Molefraction[aq] = 1.0 - 2.0 * (xsalt[0] + xsalt[1]) -
-                                   3.0 * (xsalt[2] + xsalt[3] + xsalt[4]);
-            for (int s = 0; s < 5; ++s) cation[s]->Molefraction[aq] = xsalt[s];
+            // The dissociated brine of the molality m: per mole of water plus
+            // associated salt there are 1 + x (1:1 salts) or 1 + 2x (2:1)
+            // moles of water and ions, so each ion over water is nu m M/1000,
+            // as in the branch with dissolved gases.
+            const double n = (1.0 + xsalt[0] + xsalt[1]) +
+                             2.0 * (xsalt[2] + xsalt[3] + xsalt[4]);
+            H2O.Molefraction[aq] = xgas[0] / n;
+            for (int s = 0; s < 5; ++s) cation[s]->Molefraction[aq] = xsalt[s] / n;
             iCl.Molefraction[aq] =
-                xsalt[0] + xsalt[1] + 2.0 * (xsalt[2] + xsalt[3] + xsalt[4]);
+                (xsalt[0] + xsalt[1] + 2.0 * (xsalt[2] + xsalt[3] + xsalt[4])) / n;
         }
 
         const double phi = Osmotic_Coefficient(ref, TK, PMPa, molal);
@@ -169,11 +180,8 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
 
         const double G1 =
             (H2O.Activity[aq] > 0.0) ? R * TK * std::log(H2O.Activity[aq]) : 0.0;
-        const double G2 = Gibbs_1b(cp_liquid, TK, Tref, H0_water, S0_water) +
-                          VdP_water(TK, PMPa, Pref);
-        const double G3 =
-            Gibbs_1b(cp_ice, TK, Tref, H0_ice, S0_ice) + VdP_ice(TK, PMPa, Pref);
         fx1 = G1 + G2 - G3;
+        if (!std::isfinite(fx1)) break;  // no step can follow from it
 
         if (fx1 == fx0) {
             if (fx1 != 0.0) break;
@@ -215,8 +223,8 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
         iCl.Molefraction[aq] = 0.0;
         std::cout << "\nNo convergence for molality calculation of aqueous solution!";
         std::cout << "\n\nLast parameters:";
-        std::cout << "\n\n\tx = " << m1;
-        std::cout << "\n\tf(x) = " << fx1;
+        std::cout << "\n\n\tx = " << zozu::Figure{m1};
+        std::cout << "\n\tf(x) = " << zozu::Figure{fx1};
     }
     std::cout << std::flush;
 }

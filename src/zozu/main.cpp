@@ -14,6 +14,5 @@ int main() {
     zozu::Stage_Salinity();
     zozu::Stage_Phases20();
     zozu::Stage_Bulk();
-    zozu::Stage_Report();
-    return 0;
+    return zozu::Stage_Report();
 }

@@ -2,6 +2,7 @@
 // a typed density or molar volume, or from a homogenisation temperature or
 // pressure by the saturation curve of a pure gas or the bubble/dew-point
 // solver of a mixture.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "thermo/bubbledew.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/menu.h"
 #include "zozu/zozu.h"
 
@@ -27,36 +29,48 @@ struct PureGas {
     const char* pressure_range;
     const char* model_line;
     int code;
+    // The ends of the two ranges as printed (C and MPa): answers between
+    // them are taken, the ends themselves as the ends of the curve.
+    double t_low, t_high, p_low, p_high;
 };
 const PureGas pure_gas[10] = {
-    {nullptr, nullptr, nullptr, 0},  // H2O: never a pure gas here
+    {nullptr, nullptr, nullptr, 0, 0, 0, 0, 0},  // H2O: never a pure gas here
     {"\t\t\tpure CO2 : from -56.6 to 31.0 \xB0" "C",
      "\t\t\tpure CO2 : from 0.51795 to 7.3773 MPa",
-     "\t-Duschek et al. (1990): CO2", 20},
+     "\t-Duschek et al. (1990): CO2", 20,
+     -56.6, 31.0, 0.51795, 7.3773},
     {"\t\t\tpure CH4 : from -182.5 to -82.6 \xB0" "C",
      "\t\t\tpure CH4 : from 0.011696 to 4.5922 MPa",
-     "\t-Setzmann & Wagner (1991): CH4", 53},
+     "\t-Setzmann & Wagner (1991): CH4", 53,
+     -182.5, -82.6, 0.011696, 4.5922},
     {"\t\t\tpure N2 : from -210.0 to -146.9 \xB0" "C",
      "\t\t\tpure N2 : from 0.01253 to 3.3978 MPa",
-     "\t-Jacobsen et al. (1986): N2", 33},
+     "\t-Jacobsen et al. (1986): N2", 33,
+     -210.0, -146.9, 0.01253, 3.3978},
     {"\t\t\tpure C2H6 : from -182.8 to 32.2 \xB0" "C",
      "\t\t\tpure C2H6 : from 0.00000113 to 4.8718 MPa",
-     "\t-Friend et al. (1991): C2H6", 22},
+     "\t-Friend et al. (1991): C2H6", 22,
+     -182.8, 32.2, 0.00000113, 4.8718},
     {"\t\t\tpure H2S : from -85.6 to 100.4 \xB0" "C",
      "\t\t\tpure H2S : from 0.0227 to 8.94 MPa",
-     "\t- Reamer et al. (1950) Trevalan (2003): H2S", 47},
+     "\t- Reamer et al. (1950) Trevalan (2003): H2S", 47,
+     -85.6, 100.4, 0.0227, 8.94},
     {"\t\t\tpure NH3 : from -77.8 to 132.5 \xB0" "C",
      "\t\t\tpure NH3 : from 0.00612 to 11.28 MPa",
-     "\t-Haar & Gallagher (1978) Trevalan (2003): NH3", 25},
+     "\t-Haar & Gallagher (1978) Trevalan (2003): NH3", 25,
+     -77.8, 132.5, 0.00612, 11.28},
     {"\t\t\tpure H2 : from -259.4 to -240.2 \xB0" "C",
      "\t\t\tpure H2 : from 0.007042 to 1.293 MPa",
-     "\tH2 not yet analysed!", 0},
+     "\tH2 not yet analysed!", 0,
+     -259.4, -240.2, 0.007042, 1.293},
     {"\t\t\tpure O2 : from -218.8 to -118.6 \xB0" "C",
      "\t\t\tpure O2 : from 0.0001463 to 5.043 MPa",
-     "\t-Stewart & Jacobsen (1991): O2", 61},
+     "\t-Stewart & Jacobsen (1991): O2", 61,
+     -218.8, -118.6, 0.0001463, 5.043},
     {"\t\t\tpure CO : from -205.0 to -140.2 \xB0" "C",
      "\t\t\tpure CO : from 0.0154 to 3.499 MPa",
-     "\t-Goodwin (1985): CO", 24},
+     "\t-Goodwin (1985): CO", 24,
+     -205.0, -140.2, 0.0154, 3.499},
 };
 
 const char* const mixture_item[10] = {
@@ -102,6 +116,197 @@ void Store_Homogenisation_Volume() {
     }
 }
 
+// Temperatures above this are no answer to any prompt of this program.
+const double highest_temperature = 10000.0;  // K
+
+Gas* const gas_record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
+                             &H2S, &NH3, &H2,  &O2, &CO};
+
+// The pure gas has a saturation curve of its own (pure H2 has none here).
+bool Has_Curve(int pure) { return pure != 0 && pure_gas[pure].code != 0; }
+
+// Triple point and critical temperature (K) of the curve of the pure gas, as
+// the curve stores them in the gas record.
+void Curve_Ends(int pure, double* Tlow, double* Thigh) {
+    Saturation_Pressures(pure_gas[pure].code, 300.0);
+    *Tlow = gas_record[pure]->Ttrip;
+    *Thigh = gas_record[pure]->Tcrit;
+}
+
+// An answer x for the pure gas against the range its warning block prints
+// (range: that line): outside it, refused with one line.
+bool In_Printed_Range(double x, double low, double high, const char* quantity,
+                      const char* range) {
+    if (x >= low && x <= high) return true;
+    std::cout << "\n\tERROR: " << quantity << " lies outside the saturation curve of "
+              << range + 3 << "\n";
+    return false;
+}
+
+// A typed homogenisation temperature t (C) of the pure gas: refused outside
+// the printed range; inside it, Th is kept on the curve (the printed ends
+// round the triple and critical points).
+bool Temperature_On_Curve(int pure, double t) {
+    if (!Has_Curve(pure)) return true;
+    const PureGas& g = pure_gas[pure];
+    if (!In_Printed_Range(t, g.t_low, g.t_high, "Th", g.temperature_range)) return false;
+    double Tlow, Thigh;
+    Curve_Ends(pure, &Tlow, &Thigh);
+    if (Th < Tlow) Th = Tlow;
+    if (Th > Thigh) Th = Thigh;
+    return true;
+}
+
+bool Pressure_On_Curve(int pure) {
+    if (!Has_Curve(pure)) return true;
+    const PureGas& g = pure_gas[pure];
+    return In_Printed_Range(Ph, g.p_low, g.p_high, "Ph", g.pressure_range);
+}
+
+// Saturation temperature of the pure gas at Ph; a pressure between a
+// printed end and the curve's own end is taken as that end.
+double Temperature_At_Pressure(int pure) {
+    const int code = pure_gas[pure].code;
+    const double T = Saturation_Temperatures(code, Ph, 0.0);
+    if (T > 0.0 || !Has_Curve(pure)) return T;
+    double Tlow, Thigh;
+    Curve_Ends(pure, &Tlow, &Thigh);
+    if (Ph <= Saturation_Pressures(code, Tlow)) return Tlow;
+    if (Ph >= Saturation_Pressures(code, Thigh)) return Thigh;
+    return T;
+}
+
+// 3. The value of the chosen source, asked until it is acceptable.
+void Ask_Value(int pure) {
+    switch (methode1) {
+        case 1:
+            Dh = Ask_Number("\n\tDensity (cc/g) = ");
+            while (!(Dh > 0.0)) {
+                std::cout << "\n\tERROR: the density must be larger than 0\n";
+                Dh = Ask_Number("\n\tDensity (cc/g) = ");
+            }
+            Vh = Converted_MolarVolume(Dh, ygas, empty);
+            break;
+        case 2:
+            Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
+            while (!(Vh > 0.0)) {
+                std::cout << "\n\tERROR: the molar volume must be larger than 0\n";
+                Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
+            }
+            Dh = Converted_Density(Vh, ygas, empty);
+            break;
+        case 3:
+            Th = 0.0;
+            for (;;) {
+                if (pure)
+                    Warning_Block("temperature", pure_gas[pure].temperature_range);
+                const double t = Ask_Number("\n\tHomogenisation Temperature (\xB0"
+                                            "Celsius) = ");
+                Th = t + 273.15;
+                if (!(Th > 0.0))
+                    std::cout << "\n\tERROR: Th must be larger than 0 Kelvin\n";
+                else if (Th > highest_temperature)
+                    std::cout << "\n\tERROR: Th must not exceed 10000 Kelvin\n";
+                else if (Temperature_On_Curve(pure, t))
+                    break;
+            }
+            break;
+        case 4:
+            Ph = 0.0;
+            for (;;) {
+                if (pure) Warning_Block("pressure", pure_gas[pure].pressure_range);
+                Ph = Ask_Number("\n\tHomogenisation Pressure (MPa) = ");
+                if (!(Ph > 0.0))
+                    std::cout << "\n\tERROR: Ph must be larger than 0 MPa\n";
+                else if (Pressure_On_Curve(pure))
+                    break;
+            }
+            break;
+    }
+}
+
+// 5. Model of a mixture: an item of the menu, or one of the mixture models'
+// own codes; any other number is asked again.
+int Mixture_Model() {
+    static const int codes[9] = {12, 17, 18, 30, 39, 43, 48, 55, 63};
+    for (;;) {
+        for (const char* item : mixture_item) std::cout << "\n" << item;
+        const int k = Ask_Integer("\n\n\t\t\t\t\t\t\tChoose number : ");
+        if (k >= 1 && k <= 10) return mixture_code[k - 1];
+        for (int code : codes)
+            if (k == code) return k;
+        std::cout << "\n\tERROR: choose a number between 1 and 10\n";
+    }
+}
+
+double Ask_First_Temperature() {
+    const char* const prompt = "\n\n\tFirst temperature approximation (in \xB0" "C) = ";
+    double T = Ask_Number(prompt) + 273.15;
+    while (!(T > 0.0) || T > highest_temperature) {
+        std::cout << "\n\tERROR: the temperature must lie between 0 and 10000 Kelvin\n";
+        T = Ask_Number(prompt) + 273.15;
+    }
+    return T;
+}
+
+bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }
+
+// 6. and 7. The homogenisation conditions of the source. false when a
+// homogenisation temperature or pressure gave none (no volume, or the
+// bubble/dew-point solver found no point): the value is asked again.
+bool Homogenisation(int pure, bool mixture) {
+    switch (methode1) {
+        case 1:
+        case 2:
+            if (pure) {
+                Th = Saturation_Temperatures(EoShom, 0.0, Vh);
+                Ph = Saturation_Pressures(EoShom, Th);
+            }
+            if (mixture) std::cout << "\n\n\tNot yet analysed!";
+            Molar_Volume[mode] = Vh;
+            Density[mode] = Dh;
+            return true;
+        case 3:
+            if (pure) {
+                Ph = Saturation_Pressures(EoShom, Th);
+                Vh = Saturation_MolarVolumes(EoShom, mode, Th);
+            }
+            if (mixture) {
+                BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
+                                &Th, &Ph, mode);
+                Vh = Molar_Volume[mode];
+            }
+            if (pure || mixture) Store_Homogenisation_Volume();
+            break;
+        case 4:
+            if (pure) {
+                Th = Temperature_At_Pressure(pure);
+                Vh = Saturation_MolarVolumes(EoShom, mode, Th);
+            }
+            if (mixture) {
+                Th = Ask_First_Temperature();
+                BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
+                                &Th, &Ph, mode);
+                Vh = Molar_Volume[mode];
+            }
+            if (pure || mixture) Store_Homogenisation_Volume();
+            break;
+        default:
+            return true;
+    }
+    // 7. The Thiery et al. (1994) volume is replaced by the Lee & Kesler
+    // (1975) volume of the same state; vx keeps the former for 20 C.
+    if (EoShom == 63) {
+        vx = Vh;
+        Vh = Volume_Lee(Vh, ygas, Th, Ph);
+        Molar_Volume[mode] = Vh;
+        Dh = Converted_Density(Vh, ygas, empty);
+        Density[mode] = Dh;
+    }
+    if (!mixture && !Has_Curve(pure)) return true;  // pure H2: no model
+    return Finite_Positive(Th) && Finite_Positive(Ph) && Finite_Positive(Vh);
+}
+
 void Dialogue_And_Computation() {
     // 1. Heading.
     if (Included[0][0] == 1) {
@@ -115,41 +320,18 @@ void Dialogue_And_Computation() {
     static const char* const sources[4] = {
         "\t(1) Density (g/cc)", "\t(2) Molar Volume (cc/mol)",
         "\t(3) Homogenisation Temperature", "\t(4) Homogenisation Pressure"};
+    const int pure = Pure_Gas();
     methode1 = Choose_Item(sources, 4, 4, "\n\tERROR: choose a number between 1 and 4");
+    // Pure H2 has no saturation volume here: a homogenisation temperature or
+    // pressure would give it a molar volume of 0.
+    while (pure != 0 && !Has_Curve(pure) && methode1 >= 3) {
+        std::cout << "\n\tERROR: pure H2 has no saturation curve here; give its "
+                     "density or molar volume\n";
+        methode1 = Choose_Item(sources, 4, 4, "\n\tERROR: choose a number between 1 and 4");
+    }
 
     // 3. The value.
-    const int pure = Pure_Gas();
-    switch (methode1) {
-        case 1:
-            Dh = Ask_Number("\n\tDensity (cc/g) = ");
-            Vh = Converted_MolarVolume(Dh, ygas, empty);
-            break;
-        case 2:
-            Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
-            Dh = Converted_Density(Vh, ygas, empty);
-            break;
-        case 3:
-            Th = 0.0;
-            while (!(Th > 0.0)) {
-                if (pure)
-                    Warning_Block("temperature", pure_gas[pure].temperature_range);
-                Th = Ask_Number("\n\tHomogenisation Temperature (\xB0"
-                                "Celsius) = ") +
-                     273.15;
-                if (!(Th > 0.0))
-                    std::cout << "\n\tERROR: Th must be larger than 0 Kelvin\n";
-            }
-            break;
-        case 4:
-            Ph = 0.0;
-            while (!(Ph > 0.0)) {
-                if (pure) Warning_Block("pressure", pure_gas[pure].pressure_range);
-                Ph = Ask_Number("\n\tHomogenisation Pressure (MPa) = ");
-                if (!(Ph > 0.0))
-                    std::cout << "\n\tERROR: Ph must be larger than 0 MPa\n";
-            }
-            break;
-    }
+    Ask_Value(pure);
 
     // 4. Nature of the fluid or mode of homogenisation.
     if (methode1 <= 2) {
@@ -174,52 +356,15 @@ void Dialogue_And_Computation() {
         if (pure != 7) std::cout << "\n";  // the H2 line stays open
         EoShom = pure_gas[pure].code;
     } else {
-        for (const char* item : mixture_item) std::cout << "\n" << item;
-        // Read once, without a range check: any number is taken as a code.
-        EoShom = Ask_Integer("\n\n\t\t\t\t\t\t\tChoose number : ");
-        if (EoShom >= 1 && EoShom <= 10) EoShom = mixture_code[EoShom - 1];
+        EoShom = Mixture_Model();
     }
 
-    // 6. Homogenisation conditions.
+    // 6. Homogenisation conditions, and 7. for the Thiery et al. model.
     const bool mixture = Mixture_Count() > 1;
-    switch (methode1) {
-        case 1:
-        case 2:
-            if (pure) {
-                Th = Saturation_Temperatures(EoShom, 0.0, Vh);
-                Ph = Saturation_Pressures(EoShom, Th);
-            }
-            if (mixture) std::cout << "\n\n\tNot yet analysed!";
-            Molar_Volume[mode] = Vh;
-            Density[mode] = Dh;
-            break;
-        case 3:
-            if (pure) {
-                Ph = Saturation_Pressures(EoShom, Th);
-                Vh = Saturation_MolarVolumes(EoShom, mode, Th);
-            }
-            if (mixture) {
-                BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
-                Vh = Molar_Volume[mode];
-            }
-            if (pure || mixture) Store_Homogenisation_Volume();
-            break;
-        case 4:
-            if (pure) {
-                Th = Saturation_Temperatures(EoShom, Ph, 0.0);
-                Vh = Saturation_MolarVolumes(EoShom, mode, Th);
-            }
-            if (mixture) {
-                Th = Ask_Number("\n\n\tFirst temperature approximation (in \xB0"
-                                "C) = ") +
-                     273.15;
-                BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
-                Vh = Molar_Volume[mode];
-            }
-            if (pure || mixture) Store_Homogenisation_Volume();
-            break;
+    while (!Homogenisation(pure, mixture)) {
+        std::cout << "\n\tERROR: no homogenisation conditions were found; "
+                     "give another value\n";
+        Ask_Value(pure);
     }
 }
 
@@ -227,16 +372,6 @@ void Dialogue_And_Computation() {
 
 void Stage_NonAqueous() {
     if (Any_Other_Gas()) Dialogue_And_Computation();
-
-    // 7. The Thiery et al. (1994) volume is replaced by the Lee & Kesler
-    // (1975) volume of the same state; vx keeps the former for 20 C.
-    if (EoShom == 63 && (methode1 == 3 || methode1 == 4)) {
-        vx = Vh;
-        Vh = Volume_Lee(Vh, ygas, Th, Ph);
-        Molar_Volume[mode] = Vh;
-        Dh = Converted_Density(Vh, ygas, empty);
-        Density[mode] = Dh;
-    }
 
     // 8. Without other gases the non-aqueous phase is water vapour, slot 1.
     if (Included[0][0] == 1 && !Any_Other_Gas()) {
@@ -251,13 +386,13 @@ void Stage_NonAqueous() {
         return;
     }
     if (Ph > 0.0) {
-        std::cout << "\n\tHomogenisation temperature = " << Th << " K ("
-                  << Th - 273.15 << " \xB0" "C)"
-                  << "\n\tHomogenisation pressure = " << Ph << " MPa ("
-                  << 10.0 * Ph << " bar)";
+        std::cout << "\n\tHomogenisation temperature = " << Figure{Th} << " K ("
+                  << Figure{Th - 273.15} << " \xB0" "C)"
+                  << "\n\tHomogenisation pressure = " << Figure{Ph} << " MPa ("
+                  << Figure{10.0 * Ph} << " bar)";
     }
-    std::cout << "\n\tMolar volume = " << Vh << " cc/mole"
-              << "\n\tDensity = " << Dh << " g/cc";
+    std::cout << "\n\tMolar volume = " << Figure{Vh} << " cc/mole"
+              << "\n\tDensity = " << Figure{Dh} << " g/cc";
 }
 
 }  // namespace zozu

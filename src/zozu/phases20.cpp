@@ -2,6 +2,7 @@
 // the non-aqueous phase, as one phase or split into liquid and vapour, the
 // aqueous liquid with its salts and dissolved gases, and the water-vapour
 // bubble of inclusions without gases; the internal pressure P20.
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "thermo/solubility.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
+#include "zozu/figure.h"
 #include "zozu/menu.h"
 #include "zozu/zozu.h"
 
@@ -88,6 +90,15 @@ void Two_Phases() {
         }
     }
     Fraction[liq20] = 1.0 - Fraction[vap20];
+    // A vapour fraction outside 0..1, or a solver that found no pressure or
+    // no volume of a phase, is no split: its percentages are not shown as
+    // volume fractions.
+    const bool phases = Molar_Volume[liq20] > 0.0 && Molar_Volume[vap20] > 0.0;
+    if (!(Fraction[vap20] >= 0.0 && Fraction[vap20] <= 1.0) ||
+        (j >= 2 && !(P20 > 0.0 && std::isfinite(P20) && phases))) {
+        no_split20 = true;
+        std::cout << "\n\t" << no_split20_text;
+    }
 }
 
 void One_Phase() {
@@ -133,7 +144,8 @@ void Aqueous_Moles() {
 
 void Pressure_Display() {
     std::cout << "\n\nPressure calculation of gas mixture at 20 \xB0" "C"
-              << "\n\n\tP (MPa) = " << P20 << " (" << 10.0 * P20 << " bar)";
+              << "\n\n\tP (MPa) = " << Figure{Positive(P20)} << " ("
+              << Figure{10.0 * Positive(P20)} << " bar)";
 }
 
 // Mass of the aqueous liquid per mole of its species (slot aq_liquid):

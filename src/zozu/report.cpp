@@ -1,13 +1,17 @@
 // The result report of zozu: the file-name question, the report written in
 // one pass into the named file, and the closing lines on the console.
 #include <cstdio>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
 #include "globals/console.h"
 #include "globals/numdef.h"
+#include "globals/resultfile.h"
 #include "zozu/citations.h"
+#include "zozu/figure.h"
 #include "zozu/report.h"
 #include "zozu/zozu.h"
 
@@ -46,6 +50,32 @@ const char* Aqueous_Model_Name(int EoS) {
 
 const std::string underscores(75, '_');
 
+// fprintf for the formats of the report (%f, %d and %%), each conversion
+// taking the next of values: a figure that is not a finite number is no
+// result, and is written as such rather than as nan or inf.
+void Put(std::FILE* f, const char* format, std::initializer_list<double> values) {
+    const double* v = values.begin();
+    for (const char* c = format; *c != '\0'; ++c) {
+        if (c[0] != '%' || c[1] == '\0') {
+            std::fputc(*c, f);
+            continue;
+        }
+        ++c;
+        if (*c == '%') {
+            std::fputc('%', f);
+        } else if (v == values.end()) {
+            continue;
+        } else if (*c == 'd') {
+            std::fprintf(f, "%d", static_cast<int>(*v++));
+        } else if (std::isfinite(*v)) {
+            std::fprintf(f, "%f", *v++);
+        } else {
+            std::fputs("no result", f);
+            ++v;
+        }
+    }
+}
+
 void Separator(std::FILE* f) { std::fprintf(f, "\n\n%s", underscores.c_str()); }
 
 void Gas_Lines(int phase) {
@@ -55,7 +85,7 @@ void Gas_Lines(int phase) {
 void Ion_Lines(std::FILE* f, int phase) {
     for (int i = 0; i < 6; i++)
         if (ions[i]->Molefraction[phase] > 0.0)
-            std::fprintf(f, ion_format[i], ions[i]->Molefraction[phase]);
+            Put(f, ion_format[i], {ions[i]->Molefraction[phase]});
 }
 
 void Phase_Block(std::FILE* f, const char* title, int eos, int slot) {
@@ -63,8 +93,8 @@ void Phase_Block(std::FILE* f, const char* title, int eos, int slot) {
     std::fputs(title, f);
     std::fputs("\n\nEquation of state: ", f);
     Print_EoS(eos);
-    std::fprintf(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[slot]);
-    std::fprintf(f, "\nD (g/cc)\t%f", Density[slot]);
+    Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[slot]});
+    Put(f, "\nD (g/cc)\t%f", {Density[slot]});
     std::fputs("\n\namount-of-substance fractions", f);
 }
 
@@ -83,16 +113,16 @@ void Write_Report(std::FILE* f) {
     std::fputs("\nZOZU FLUID INCLUSION", f);
     if (methode3 == 1 && sys > -1) {
         std::fputs("\n\nTotal homogenisation conditions:", f);
-        std::fprintf(f, "\n\nTh (K)\t%f (%f \xB0" "C)", Ttotal, Ttotal - 273.15);
-        std::fprintf(f, "\nPh (MPa)\t%f (%f bar)", Ptotal, 10.0 * Ptotal);
+        Put(f, "\n\nTh (K)\t%f (%f \xB0" "C)", {Ttotal, Ttotal - 273.15});
+        Put(f, "\nPh (MPa)\t%f (%f bar)", {Ptotal, 10.0 * Ptotal});
         std::fputs("\n\nEquation of state: ", f);
         Print_EoS(EoSbulk);
     }
     if (methode3 == 2)
         std::fputs("\n\nVolume fraction estimates are used for bulk fluid "
                    "calculations", f);
-    std::fprintf(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[0]);
-    std::fprintf(f, "\nD (g/cc)\t%f", Density[0]);
+    Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[0]});
+    Put(f, "\nD (g/cc)\t%f", {Density[0]});
     std::fputs("\n\namount-of-substance fractions", f);
     Gas_Lines(0);
     Ion_Lines(f, 0);
@@ -100,34 +130,39 @@ void Write_Report(std::FILE* f) {
     // Block 3, room temperature.
     Separator(f);
     std::fputs("\nFluid inclusion at room temperature (20 \xB0" "C)", f);
-    std::fprintf(f, "\n\nInternal pressure : %f MPa", P20);
+    Put(f, "\n\nInternal pressure : %f MPa", {Positive(P20)});
     std::fputs("\n\nFluid phases present :", f);
     int count = 1;
     if (Present[aq_liquid] == 1) {
-        std::fprintf(f, "\n %d. liquid rim aqueous solution %f vol.%%", count,
-                     100.0 * Fraction[aq_liquid]);
+        Put(f, "\n %d. liquid rim aqueous solution %f vol.%%",
+            {double(count), 100.0 * Fraction[aq_liquid]});
         count++;
     }
-    if (Present[liq20] == 1) {
-        std::fprintf(f, "\n %d. liquid-like gas mixture %f vol.%%", count,
-                     100.0 * Fraction[liq20]);
-        count++;
-    }
-    if (Present[vap20] == 1) {
-        std::fprintf(f, "\n %d. vapour-like gas mixture %f vol.%%", count,
-                     100.0 * Fraction[vap20]);
-        count++;
+    if (no_split20 && (Present[liq20] == 1 || Present[vap20] == 1)) {
+        std::fprintf(f, "\n %s", no_split20_text);
+    } else {
+        if (Present[liq20] == 1) {
+            Put(f, "\n %d. liquid-like gas mixture %f vol.%%",
+                {double(count), 100.0 * Fraction[liq20]});
+            count++;
+        }
+        if (Present[vap20] == 1) {
+            Put(f, "\n %d. vapour-like gas mixture %f vol.%%",
+                {double(count), 100.0 * Fraction[vap20]});
+            count++;
+        }
     }
     if (Present[1] == 1)
-        std::fprintf(f, "\n %d. vapour-like gas mixture %f vol.%%", count,
-                     100.0 * Fraction[1]);
+        Put(f, "\n %d. vapour-like gas mixture %f vol.%%",
+            {double(count), 100.0 * Fraction[1]});
 
-    // Blocks 4 and 5, the gas mixture at 20 C.
-    if (Present[liq20] == 1) {
+    // Blocks 4 and 5, the gas mixture at 20 C; a split that was not found
+    // has no phases to describe.
+    if (Present[liq20] == 1 && !no_split20) {
         Phase_Block(f, "\nLIQUID-LIKE GAS MIXTURE (at 20 \xB0" "C)", EoS20, liq20);
         Gas_Lines(liq20);
     }
-    if (Present[vap20] == 1) {
+    if (Present[vap20] == 1 && !no_split20) {
         Phase_Block(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)", EoS20, vap20);
         Gas_Lines(vap20);
     }
@@ -136,7 +171,7 @@ void Write_Report(std::FILE* f) {
     if (Present[1] == 1) {
         Phase_Block(f, "\nVAPOUR-LIKE GAS MIXTURE (at 20 \xB0" "C)", 66, 1);
         if (H2O.Molefraction[1] > 0.0)
-            std::fprintf(f, "\nH2O\t\t%f", H2O.Molefraction[1]);
+            Put(f, "\nH2O\t\t%f", {H2O.Molefraction[1]});
     }
 
     // Block 7, homogenisation of the non-aqueous phase.
@@ -145,10 +180,10 @@ void Write_Report(std::FILE* f) {
         std::fputs("\nHOMOGENISATION CONDITIONS OF NON-AQUEOUS PHASES", f);
         std::fputs("\n\nEquation of state: ", f);
         Print_EoS(EoShom);
-        std::fprintf(f, "\n\nTh (K)\t\t%f (%f \xB0" "C)", Th, Th - 273.15);
-        std::fprintf(f, "\nPh (MPa)\t%f (%f bar)", Ph, 10.0 * Ph);
-        std::fprintf(f, "\nVh (cc/mol)\t%f", Vh);
-        std::fprintf(f, "\nDh (g/cc)\t%f", Dh);
+        Put(f, "\n\nTh (K)\t\t%f (%f \xB0" "C)", {Th, Th - 273.15});
+        Put(f, "\nPh (MPa)\t%f (%f bar)", {Ph, 10.0 * Ph});
+        Put(f, "\nVh (cc/mol)\t%f", {Vh});
+        Put(f, "\nDh (g/cc)\t%f", {Dh});
         std::fputs("\n\namount-of-substance fractions", f);
         Gas_Lines(mode);
     }
@@ -168,8 +203,8 @@ void Write_Report(std::FILE* f) {
             std::fputs("\nHenry constant N2: Benson & Kraus (1976)", f);
         if (C2H6.Molefraction[aq_liquid] > 0.0)
             std::fputs("\nHenry constant C2H6: Rettich et al. (1981)", f);
-        std::fprintf(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[aq_liquid]);
-        std::fprintf(f, "\nD (g/cc)\t%f", Density[aq_liquid]);
+        Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[aq_liquid]});
+        Put(f, "\nD (g/cc)\t%f", {Density[aq_liquid]});
         std::fputs("\n\namount-of-substance fractions", f);
         Gas_Lines(aq_liquid);
         Ion_Lines(f, aq_liquid);
@@ -190,9 +225,8 @@ void Write_Report(std::FILE* f) {
                            "model", f);
             }
             if (PmIce > 0.0) {
-                std::fprintf(f, "\n\nTm (K)\t\t%f (%f \xB0" "C)", TmIce,
-                             TmIce - 273.15);
-                std::fprintf(f, "\nPm (MPa)\t%f (%f bar)", PmIce, 10.0 * PmIce);
+                Put(f, "\n\nTm (K)\t\t%f (%f \xB0" "C)", {TmIce, TmIce - 273.15});
+                Put(f, "\nPm (MPa)\t%f (%f bar)", {PmIce, 10.0 * PmIce});
             }
             double weight = 0.0;
             for (const Salt* s : salts) weight += s->Weight;
@@ -204,8 +238,7 @@ void Write_Report(std::FILE* f) {
                 std::fputs("\n\n\t\tMolality\tMass%", f);
                 for (int i = 0; i < 5; i++)
                     if (salts[i]->Weight > 0.0)
-                        std::fprintf(f, salt_format[i], salts[i]->Molality,
-                                     salts[i]->Weight);
+                        Put(f, salt_format[i], {salts[i]->Molality, salts[i]->Weight});
             }
         }
     }
@@ -220,33 +253,51 @@ void Print_Molefraction(int gas, int phase) {
     if (zozu::stream == nullptr || gas < 0 || gas > 9 || phase < 0 || phase > 9)
         return;
     const double x = gases[gas]->Molefraction[phase];
-    if (x > 0.0) std::fprintf(zozu::stream, gas_format[gas], x);
+    if (x > 0.0) Put(zozu::stream, gas_format[gas], {x});
 }
 
 namespace zozu {
 
-void Stage_Report() {
-    std::cout << "\n" << underscores << "\nWrite results in file : " << std::flush;
-    std::string name;
-    // A longer name would not fit the 25 characters of `filename`: it is
-    // refused with an error line and the question comes again.
-    while (!Read_Token(&name, sizeof filename - 1))
-        std::cout << "Write results in file : " << std::flush;
-    std::memset(filename, 0, sizeof filename);
-    std::memcpy(filename, name.data(), name.size());
+namespace {
 
-    stream = std::fopen(filename, "w+");
-    if (stream != nullptr) {
-        Console_Result_File(stream);
-        Write_Report(stream);
-        std::fclose(stream);
-        Console_Result_File(nullptr);
-        stream = nullptr;
-    } else {
-        std::cout << "\n\tERROR: the file " << filename
-                  << " cannot be created; no results are written";
+// The file name, asked until a result file of that name can be created.
+void Ask_File() {
+    std::cout << "\n" << underscores << "\nWrite results in file : " << std::flush;
+    for (;;) {
+        std::string name;
+        // A longer name would not fit the 25 characters of `filename`: it is
+        // refused with an error line and the question comes again.
+        if (Read_Token(&name, sizeof filename - 1)) {
+            std::memset(filename, 0, sizeof filename);
+            std::memcpy(filename, name.data(), name.size());
+            std::string why;
+            stream = Result_Open(filename, &why);
+            if (stream != nullptr) return;
+            std::cout << "\n\tERROR: the file " << filename << " cannot be created ("
+                      << why << "); give another name\n";
+        }
+        std::cout << "Write results in file : " << std::flush;
+    }
+}
+
+}  // namespace
+
+int Stage_Report() {
+    Ask_File();
+    Console_Result_File(stream);
+    Write_Report(stream);
+    Console_Result_File(nullptr);
+    std::string why;
+    const bool written = Result_Commit(stream, &why);
+    stream = nullptr;
+    if (!written) {
+        std::cout << "\n\tERROR: the results could not be written to " << filename
+                  << " (" << why << ")\n"
+                  << std::flush;
+        return kWriteErrorStatus;
     }
     std::cout << "\n\n" << underscores << "\nEnd of program" << std::flush;
+    return 0;
 }
 
 }  // namespace zozu

@@ -51,6 +51,9 @@ int sumgas = 0;
 int sumsalt = 0;
 double vx = 0.0;
 double summol = 0.0;
+bool no_split20 = false;
+const char* const no_split20_text =
+    "No two-phase state of the gas mixture was found at 20 \xB0" "C";
 
 void Reset_State() {
     T20 = 293.15;
@@ -76,6 +79,7 @@ void Reset_State() {
     system = methode1 = methode2 = methode3 = sumgas = sumsalt = 0;
     vx = 0.0;
     summol = 0.0;
+    no_split20 = false;
 }
 
 bool Any_Other_Gas() {

@@ -93,6 +93,11 @@ extern int sumsalt;     // number of included salts
 extern double vx;       // cc/mol, Thiery et al. volume before the Lee &
                         // Kesler recomputation (code 63 only)
 extern double summol;   // running sum of the typed fractions
+extern bool no_split20; // a non-aqueous phase above its homogenisation
+                        // temperature found no two-phase state at 20 C: its
+                        // volume fractions at 20 C are not known
+extern const char* const no_split20_text;  // what the console and the
+                                           // report say instead
 
 // Puts every value above back to its start value (the program does this
 // once by static initialisation; tests call it between scripted stages).
@@ -111,6 +116,7 @@ void Stage_AqueousModel();  // 6
 void Stage_Salinity();      // 7
 void Stage_Phases20();      // 8
 void Stage_Bulk();          // 9
-void Stage_Report();        // 10
+int Stage_Report();         // 10; the exit status (2: the result file
+                            // could not be written whole)
 
 }  // namespace zozu

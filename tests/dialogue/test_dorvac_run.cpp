@@ -412,8 +412,10 @@ TEST_F(DorvacRun, NumberThatNamesNoModelIsAskedAgain) {
 }
 
 // Homogenisation temperatures that give no isochore are asked again: below
-// absolute zero for Bodnar & Vityk; 600 C, where Zhang & Frantz give pure
-// water no molar volume (and the run went on with a volume of 0), for 68.
+// absolute zero, and below the -21 C where its liquid-vapour-halite curve
+// begins, for Bodnar & Vityk (the isochore started at 0 MPa there); 600 C,
+// where Zhang & Frantz give pure water no molar volume (and the run went on
+// with a volume of 0), for 68.
 TEST_F(DorvacRun, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
     const std::string Below =
         "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at most 9726.85 \xB0" "C\n";
@@ -421,9 +423,12 @@ TEST_F(DorvacRun, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
     {
         const Outcome r = Dorvac(
             "1\n0.9 0 0 0 0 0 0 0 0 0\n0.05 0 0 0\n2 1\n"
-            "5 -300 300 y\n300 400 1\nbodnar.txt\n");
+            "5 -300 -50 300 y\n300 400 1\nbodnar.txt\n");
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_TRUE(Has(r.out, Th_Prompt + Below + Th_Prompt + "\n\nWould you like"));
+        EXPECT_TRUE(Has(r.out, Th_Prompt + Below + Th_Prompt +
+                                   "\n\tERROR: Bodnar & Vityk (1994) gives no homogenisation "
+                                   "pressure at this temperature\n" +
+                                   Th_Prompt + "\n\nWould you like"));
         const auto rows = Rows(r.File("bodnar.txt"));
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_NEAR(rows[0][2], 5.98902, 1e-6);  // Ph at 300 C, as for a plain 300

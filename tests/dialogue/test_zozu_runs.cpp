@@ -15,46 +15,11 @@
 #include <sstream>
 #include <string>
 
-#include "../support/program_run.h"
+#include "zozu_run.h"
 
 namespace {
 
 const std::string u75(75, '_');
-
-struct RunResult : Program_Run {
-    std::shared_ptr<void> cleanup;  // removes the directory with the last copy
-};
-
-RunResult Zozu(const std::string& answers) {
-    char dir[] = "/tmp/zozu-run-XXXXXX";
-    RunResult run;
-    if (mkdtemp(dir) == nullptr) return run;
-    const std::string made = dir;
-    static_cast<Program_Run&>(run) = Run_Program("zozu", made, answers);
-    run.cleanup = std::shared_ptr<void>(nullptr, [made](void*) {
-        std::system(("rm -rf '" + made + "'").c_str());
-    });
-    return run;
-}
-
-// The number that follows `label` in `text` (after its first occurrence).
-double After(const std::string& text, const std::string& label) {
-    const std::size_t p = text.find(label);
-    if (p == std::string::npos) return -1e300;
-    return std::stod(text.substr(p + label.size()));
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t p = text.find(part); p != std::string::npos;
-         p = text.find(part, p + part.size()))
-        n++;
-    return n;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
 
 const std::string banner =
     "\n\n\n\n\n\nIncluded components:\n\n"
@@ -303,30 +268,32 @@ TEST(ZozuRun, ThieryMixtureOfOnePhaseAt20CIsCitedWithLeeKesler) {
     EXPECT_GT(After(f, "\n\nInternal pressure : "), After(f, "\nPh (MPa)\t"));
 }
 
-TEST(ZozuRun, SaltsWithoutWaterAreNeverAskedAbout) {
-    // Salts alone run exactly as nothing switched on, and gases with salts
-    // but without water exactly as the gases alone: same console text, same
-    // report.
+TEST(ZozuRun, SaltsWithoutWaterAreAskedAgain) {
+    // Salts alone, or gases with salts but without water, are refused with
+    // one line and the definition is asked again; the run then goes on as
+    // the second definition alone: same report.
     const std::string no15 = "n n n n n n n n n n n n n n n ";
     const std::string no10 = "n n n n n n n n n n ";
+    const std::string co2 = "n y n n n n n n n n n n n n n 3 0 2 r.txt";
     const struct {
         const char* what;
-        std::string with_salts, without;
+        std::string refused, error;
     } cases[] = {
-        {"NaCl and CaCl2 alone", "2 " + no10 + "y n y n n 2 50 r.txt", "2 " + no15 + "2 50 r.txt"},
-        {"CO2 with NaCl", "2 n y n n n n n n n n y n n n n 3 0 2 r.txt",
-         "2 n y n n n n n n n n n n n n n 3 0 2 r.txt"},
+        {"NaCl and CaCl2 alone", no10 + "y n y n n ", "no fluid component is included"},
+        {"CO2 with NaCl", "n y n n n n n n n n y n n n n ",
+         "salts are dissolved in H2O, which is not included"},
+        {"nothing at all", no15, "no fluid component is included"},
     };
+    const RunResult plain = Zozu("2 " + co2);
+    ASSERT_EQ(plain.status, 0) << plain.err;
     for (const auto& c : cases) {
-        const RunResult salts = Zozu(c.with_salts);
-        const RunResult plain = Zozu(c.without);
-        ASSERT_EQ(salts.status, 0) << c.what << salts.err;
-        ASSERT_EQ(plain.status, 0) << c.what << plain.err;
-        EXPECT_TRUE(plain.Has_File("r.txt")) << c.what;
-        EXPECT_EQ(salts.out, plain.out) << c.what;
-        EXPECT_EQ(salts.File("r.txt"), plain.File("r.txt")) << c.what;
-        EXPECT_FALSE(Has(salts.out, "Salinity")) << c.what;
-        EXPECT_FALSE(Has(salts.File("r.txt"), "NaCl")) << c.what;
+        const RunResult run = Zozu("2 " + c.refused + co2);
+        ASSERT_EQ(run.status, 0) << c.what << run.err;
+        EXPECT_EQ(Count(run.out, "\n\tERROR: " + c.error + "\n"), 1) << c.what;
+        EXPECT_EQ(Count(run.out, "ERROR"), 1) << c.what;
+        EXPECT_EQ(Count(run.out, "\nSalt System: "), 2) << c.what;
+        EXPECT_EQ(run.File("r.txt"), plain.File("r.txt")) << c.what;
+        EXPECT_FALSE(Has(run.out, "Salinity")) << c.what;
     }
 }
 
@@ -454,15 +421,6 @@ TEST(ZozuRun, WaterAndSaltWithTheIonInteractionModelAndZhangFrantz) {
     EXPECT_FALSE(Has(f, "HOMOGENISATION CONDITIONS"));
 }
 
-TEST(ZozuRun, NothingSwitchedOnRunsAsPureWater) {
-    const RunResult run = Zozu("2 n n n n n n n n n n n n n n n 2 50 none.txt");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(Has(run.out, "\n" + u75 + "\nGas mixture calculations:\n"
-                             "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"));
-    EXPECT_FALSE(Has(run.out, "Aqueous Solution"));
-    EXPECT_TRUE(run.Has_File("none.txt"));
-}
-
 TEST(ZozuRun, InputEndingEarlyStopsWithStatusOne) {
     for (const char* answers : {"", "1", "1 1 1 300", "2 y n", "1 7 0.5"}) {
         const RunResult run = Zozu(answers);
@@ -479,10 +437,27 @@ TEST(ZozuRun, UnreadableAnswersAreAskedAgain) {
     EXPECT_NEAR(After(run.File("again.txt"), "\n\nTh (K)\t"), 573.15, 1e-6);
 }
 
-TEST(ZozuRun, ResultFileThatCannotBeCreated) {
-    const RunResult run = Zozu("1 1 2 50 no/such/dir.txt");
+TEST(ZozuRun, ResultFileThatCannotBeCreatedIsAskedAgain) {
+    // One line says why, and the name is asked again: no answer is lost.
+    const RunResult run = Zozu("1 1 2 50 no/such/dir.txt r.txt");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string end = "\n\n" + u75 + "\nEnd of program";
+    EXPECT_EQ(run.err, "");
+    const std::string end =
+        "\n" + u75 + "\nWrite results in file : \n\tERROR: the file no/such/dir.txt cannot "
+        "be created (No such file or directory); give another name\nWrite results in "
+        "file : \n\n" + u75 + "\nEnd of program";
+    ASSERT_GT(run.out.size(), end.size());
     EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
-    EXPECT_TRUE(Has(run.out, "no/such/dir.txt"));
+    EXPECT_TRUE(Has(run.File("r.txt"), "\nFilename : r.txt\n"));
+}
+
+TEST(ZozuRun, WriteErrorOfTheResultFileEndsWithStatusTwo) {
+    const RunResult run = Zozu("1 1 2 50 /dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "");
+    const std::string end =
+        "\nWrite results in file : \n\tERROR: the results could not be written to "
+        "/dev/full (No space left on device)\n";
+    ASSERT_GT(run.out.size(), end.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
 }

@@ -164,22 +164,28 @@ TEST_F(DorvacDetails, ZhangVolumeAndDensityCountWaterAndThreeCations) {
 }
 
 // A homogenisation temperature at or below absolute zero (or above 10,000 K),
-// and for Zhang & Frantz one at which the model has no volume (600 C, where
-// its density polynomial is not positive), gives no isochore: each is refused
-// in one line and the temperature asked again.
+// for Zhang & Frantz one at which the model has no volume (600 C, where its
+// density polynomial is not positive), and for Bodnar & Vityk one outside
+// the liquid + vapour + halite curve (252.15 to 1073.15 K, both excluded),
+// gives no isochore: each is refused in one line and the temperature asked
+// again.
 TEST_F(DorvacDetails, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
     const std::string Range_Error =
         "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at most 9726.85 \xB0" "C\n";
     const std::string Zhang_Error =
         "\n\tERROR: Zhang & Frantz (1987) gives no molar volume at this temperature\n";
+    const std::string Bodnar_Error =
+        "\n\tERROR: Bodnar & Vityk (1994) gives no homogenisation pressure at this "
+        "temperature\n";
     const struct {
         int code;
         const char* answers;
-        int range_errors, zhang_errors;
+        int range_errors, zhang_errors, bodnar_errors;
     } cases[] = {
-        {68, "-300 600 300 y", 1, 1},
-        {68, "-273.15 9800 300 y", 2, 0},
-        {9, "-273.15 -300 1e308 300 y", 3, 0},
+        {68, "-300 600 300 y", 1, 1, 0},
+        {68, "-273.15 9800 300 y", 2, 0, 0},
+        {9, "-273.15 -300 1e308 300 y", 3, 0, 0},
+        {9, "-50 800 -21.5 1000 300 y", 0, 0, 4},
     };
     for (const auto& c : cases) {
         dorvac::Reset_State();
@@ -193,7 +199,9 @@ TEST_F(DorvacDetails, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
         const std::string out = console.Output();
         EXPECT_EQ(Count(out, Range_Error), c.range_errors) << c.answers;
         EXPECT_EQ(Count(out, Zhang_Error), c.zhang_errors) << c.answers;
-        EXPECT_EQ(Count(out, Th_Prompt), 1 + c.range_errors + c.zhang_errors) << c.answers;
+        EXPECT_EQ(Count(out, Bodnar_Error), c.bodnar_errors) << c.answers;
+        EXPECT_EQ(Count(out, Th_Prompt), 1 + c.range_errors + c.zhang_errors + c.bodnar_errors)
+            << c.answers;
         EXPECT_DOUBLE_EQ(dorvac::Th, 573.15) << c.answers;
         EXPECT_EQ(dorvac::yn, 'y') << c.answers;
         if (c.code == 68) {

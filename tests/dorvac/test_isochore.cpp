@@ -11,6 +11,7 @@
 
 #include "dorvac/dorvac.h"
 #include "eos/haar84.h"
+#include "eos/kell.h"
 #include "eos/redlich.h"
 #include "globals/resultfile.h"
 #include "h2o_salt/bodnar.h"
@@ -326,6 +327,31 @@ TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
     EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(298.15, 0.1, V1));
     EXPECT_NE(out.find("\n\n\t1 of the 2 rows has no pressure (the model gives none at 373.15 K)"),
               std::string::npos);
+}
+
+// Rows with a pressure between rows without one (Kell's liquid-water
+// equation for water at 30 cc/mol: none at or below 0 C, where the equation
+// stops, one at 250 C, none at 300 C): the console line counts them and does
+// not claim the whole range between.
+TEST_F(DorvacIsochore, RowsWithoutPressureAroundRowsWithOneAreNotCalledARange) {
+    dorvac::ygas[0] = 1.0;
+    dorvac::EoS = 34;
+    dorvac::Vcm = 30.0;
+    Range(223.15, 573.15, 7);  // every 50 K
+    ASSERT_EQ(Pressure_Kell(223.15, 30.0), 0.0);
+    ASSERT_GT(Pressure_Kell(523.15, 30.0), 0.0);
+    ASSERT_FALSE(Pressure_Kell(573.15, 30.0) > 0.0);
+    std::string file;
+    const std::string out = Run(&file);
+    int without = 0;
+    for (int i = 0; i <= 7; ++i)
+        if (!(Pressure_Kell(223.15 + 50.0 * i, 30.0) > 0.0)) ++without;
+    EXPECT_NE(out.find("\n\n\t" + std::to_string(without) +
+                       " of the 8 rows have no pressure (the model gives none at " +
+                       std::to_string(without) + " of the temperatures from 223.15 to 573.15 "
+                       "K); they are written as 298.15 K and 0.1 MPa\n"),
+              std::string::npos)
+        << out;
 }
 
 TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {

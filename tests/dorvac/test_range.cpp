@@ -208,6 +208,12 @@ TEST_F(DorvacRange, LowerLimitBelowHomogenisationIsPointedOut) {
         // Saturated liquid water: 610.7 kg/m3 at 340 C and 574.7 at 350 C
         // (IAPWS-95); 30 cc/mol is 600.5 kg/m3.
         {"H2O at 30 cc/mol", 0, 30.0, 26, 0.0, "100 600", 340.0, 350.0},
+        // Saturated liquids at the normal boiling points: N2 806.1 kg/m3 at
+        // -195.80 C, CH4 422.6 kg/m3 at -161.48 C, C2H6 543.8 kg/m3 at
+        // -88.6 C (28.0134, 16.043, 30.069 g/mol).
+        {"N2 at its boiling point", 3, 34.752, 48, 0.0, "-200 0", -198.0, -193.0},
+        {"CH4 at its boiling point", 2, 37.963, 48, 0.0, "-170 0", -164.0, -159.0},
+        {"C2H6 at its boiling point", 4, 55.294, 48, 0.0, "-100 0", -91.0, -86.0},
         {"Bodnar from Th", -1, 0.0, 9, 573.15, "100 600", 300.0, 300.0},
         {"Zhang from Th", -1, 19.0, 68, 573.15, "299 600", 300.0, 300.0},
         {"Zhang at Th", -1, 19.0, 68, 573.15, "300 600", 0.0, 0.0},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -61,4 +62,25 @@ std::string Transcript(const std::string& answers, Call call) {
     testing::internal::CaptureStdout();
     call();
     return testing::internal::GetCapturedStdout();
+}
+
+// A model whose every number is not a number, as a model past its range.
+inline double Nan_Volume_Fugacity(int, int phase, double*, double*, double,
+                                  double) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (int i = 0; i < 10; ++i) {
+        Gas_Coefficients(i, phase, nan);
+        Gas_Fugacities(i, phase, nan);
+    }
+    return nan;
+}
+
+// A model that has no volume (NaN) but leaves the coefficients 0, so the
+// K-factors stay 1 and the zero function is a number.
+inline double Nan_Volume_Only(int, int phase, double*, double*, double, double) {
+    for (int i = 0; i < 10; ++i) {
+        Gas_Coefficients(i, phase, 0.0);
+        Gas_Fugacities(i, phase, 0.0);
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }

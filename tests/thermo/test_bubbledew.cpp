@@ -414,4 +414,83 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
     }
 }
 
+// Redlich & Kwong, bubble temperature of H2O 0.8/CO2 0.2 at 10 MPa from
+// 573.15 K: the iterate turns NaN within a few steps. The search ends there
+// with one line instead of running its 10000 steps, and leaves no result:
+// temperature 0, no molar volumes, the bulk composition in both phases. So
+// does a model whose volume is NaN though its zero function is a number.
+TEST(BubbleDewLost, NotANumberEndsTheSearch) {
+    const std::string line =
+        "\nNo solution found: the iteration reached a value that is not a number";
+    struct Case { Volume_Fugacity_Function func; int methode; double T, P; };
+    const Case cases[] = {{Volume_Fugacity, 0, 573.15, 10.0},
+                          {Nan_Volume_Fugacity, 1, 573.15, 0.0},
+                          {Nan_Volume_Fugacity, 0, 573.15, 10.0},
+                          {Nan_Volume_Only, 0, 273.15, 12.0}};
+    for (const Case& c : cases) {
+        double z[10] = {0.8, 0.2};
+        double T = c.T, P = c.P;
+        const std::string out = Transcript("", [&] {
+            BubbleDew_Point(c.func, c.methode, 48, 2, 1, z, empty, &T, &P, 2);
+        });
+        ASSERT_GE(out.size(), line.size());
+        EXPECT_EQ(out.substr(out.size() - line.size()), line);
+        EXPECT_EQ(out.find(" 100 "), std::string::npos);  // a few steps only
+        EXPECT_EQ(out.find("Result of"), std::string::npos);
+        if (c.methode == 0) {
+            EXPECT_EQ(T, 0.0);
+            EXPECT_EQ(P, c.P);
+        } else {
+            EXPECT_EQ(P, 0.0);
+            EXPECT_EQ(T, c.T);
+        }
+        for (int slot : {1, 2}) {
+            EXPECT_EQ(Molar_Volume[slot], 0.0);
+            EXPECT_EQ(Density[slot], 0.0);
+            EXPECT_EQ(H2O.Molefraction[slot], 0.8);
+            EXPECT_EQ(CO2.Molefraction[slot], 0.2);
+        }
+    }
+}
+
+// The restart's values are asked again until they can start a search:
+// fractions within 0..1, a positive pressure, a temperature above 0 K and up
+// to 10000 K, a positive precision.
+TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
+    auto errors = [](const std::string& out, const std::string& line) {
+        int n = 0;
+        for (std::size_t p = out.find(line); p != std::string::npos; p = out.find(line, p + 1))
+            ++n;
+        return n;
+    };
+    for (int methode : {1, 0}) {
+        fake = Fake_Phases();
+        double z[10] = {0, 0, 1.0};
+        double T = 111.667, P = 0.101324;
+        const std::string answers = methode == 1 ? "y -0.5 1.5 1 0 -1 0.2 0 1e-12 n"
+                                                 : "y -0.5 1.5 1 -300 20000 -161.483 0 1e-12 n";
+        const std::string out = Transcript(answers, [&] {
+            BubbleDew_Point(Fake_Volume_Fugacity, methode, 48, 2, 1, z, empty, &T, &P, 2);
+        });
+        EXPECT_EQ(errors(out, "\nERROR: a fraction must lie between 0 and 1\n\tx(CH4) = "), 2)
+            << methode;
+        if (methode == 1) {
+            EXPECT_EQ(errors(out, "\nERROR: the pressure must be larger than 0"
+                                  "\n\tNew Pressure Approach (in MPa) = "),
+                      2);
+            EXPECT_NEAR(P, 0.2, 1e-9);
+        } else {
+            EXPECT_EQ(errors(out, "\nERROR: the temperature must lie between 0 and 10000 Kelvin"
+                                  "\n\tNew Temperature Approach (in \xB0" "C) = "),
+                      2);
+            EXPECT_NEAR(T, 111.667, 1e-9);
+        }
+        EXPECT_EQ(errors(out, "\nERROR: the precision must be larger than 0"
+                              "\n\tNew Precision (default is 1e-12) = "),
+                  1)
+            << methode;
+        EXPECT_EQ(errors(out, "ERROR"), 5) << methode;
+    }
+}
+
 }  // namespace

@@ -298,4 +298,41 @@ TEST(LiqVapRealModel, SplitReproducesTheBulk) {
     }
 }
 
+// A model that gives no numbers: the split ends after its first step with
+// one line, and leaves pressure 0, vapour fraction 0 and no volumes.
+TEST(LiqVapLost, NotANumberEndsTheSearch) {
+    double z[10] = {0, 0.95, 0.05};
+    double P = 5.0, F = 0.5;
+    const std::string out = Transcript("", [&] {
+        LiqVap_Equilibrium(Nan_Volume_Fugacity, 43, 7, 8, z, empty, 60.0,
+                           293.15, &P, &F);
+    });
+    const std::string tail =
+        "\n\nIteration number: 1"
+        "\nNo solution found: the iteration reached a value that is not a number";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_EQ(P, 0.0);
+    EXPECT_EQ(F, 0.0);
+    for (int slot : {7, 8}) {
+        EXPECT_EQ(Molar_Volume[slot], 0.0);
+        EXPECT_EQ(CO2.Molefraction[slot], 0.95);
+        EXPECT_EQ(CH4.Molefraction[slot], 0.05);
+    }
+}
+
+TEST(LiqVapDialogue, VapourFractionOutsideZeroToOneIsAskedAgain) {
+    const Split_Run r = Split(50, 150, 100, "y 1 2 -0.1 0 0.5 5 1e-12 n");
+    const std::string prompt = "\n\tNew mass fraction of vapour (number between 0 and 1) = ";
+    const std::string outside = "\nERROR: the vapour fraction must lie between 0 and 1" + prompt;
+    const std::string zero = "\nERROR: the vapour fraction must not be 0" + prompt;
+    int n_outside = 0, n_zero = 0;
+    for (std::size_t p = r.out.find(outside); p != std::string::npos; p = r.out.find(outside, p + 1))
+        ++n_outside;
+    for (std::size_t p = r.out.find(zero); p != std::string::npos; p = r.out.find(zero, p + 1))
+        ++n_zero;
+    EXPECT_EQ(n_outside, 2);
+    EXPECT_EQ(n_zero, 1);
+}
+
 }  // namespace

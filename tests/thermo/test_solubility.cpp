@@ -149,6 +149,31 @@ TEST_F(Solubility, NothingDissolves) {
     ExpectUndissolved(co2);
 }
 
+// With salt and nothing that dissolves (H2S only, or no pressure), the liquid
+// keeps the brine: 1 mol/kg NaCl and 0.5 mol/kg CaCl2 give x(Na+)/x(H2O) =
+// m M(H2O)/1000 = 0.01801528, x(Ca++)/x(H2O) = 0.00900764 and Cl- by charge.
+TEST_F(Solubility, NothingDissolvesFromABrine) {
+    double molal[5] = {1.0, 0, 0.5};
+    const double xw = 1.0 / (1.0 + 0.01801528 + 0.00900764 + 0.03603056);
+    for (double P : {10.0, 0.0}) {
+        double h2s[10] = {0, 0, 0, 0, 0, 1.0};
+        Gas_Solubility(2, 9, 1, 298.15, P, 0, h2s, molal);
+        EXPECT_NEAR(H2O.Molefraction[9], xw, 1e-6) << P;
+        EXPECT_NEAR(iNa.Molefraction[9], 0.01801528 * xw, 1e-8) << P;
+        EXPECT_NEAR(iCa.Molefraction[9], 0.00900764 * xw, 1e-8) << P;
+        EXPECT_NEAR(iCl.Molefraction[9], 0.03603056 * xw, 1e-8) << P;
+        EXPECT_EQ(iK.Molefraction[9], 0.0) << P;
+        double sum = 0;
+        for (Gas* g : gases) sum += g->Molefraction[9];
+        for (Ion* ion : ions) sum += ion->Molefraction[9];
+        EXPECT_NEAR(sum, 1.0, 1e-15) << P;
+        EXPECT_EQ(H2S.Molefraction[9], 0.0) << P;
+        EXPECT_EQ(H2S.Molefraction[1], 1.0) << P;
+        EXPECT_EQ(H2O.Molefraction[1], 0.0) << P;
+        for (Ion* ion : ions) EXPECT_EQ(ion->Molefraction[1], 0.0) << P;
+    }
+}
+
 TEST_F(Solubility, ZeroTemperatureWritesNothing) {
     double co2[10] = {0, 1.0};
     Mark();

@@ -276,3 +276,37 @@ TEST(AqueousModel, EntriesWithoutWaterAreAskedAgain) {
 }
 
 }  // namespace
+
+TEST(SalinityEntry, AnswersOutsideTheirPhysicalRangeAreAskedAgain) {
+    // Ice does not melt above 0 C in a salt solution; ratios lie between 0
+    // and 100; molalities, mass% and fractions are not negative. Each
+    // refused answer has its line and its prompt again.
+    const struct {
+        std::initializer_list<int> salts;
+        const char* answers;
+        const char* error;
+        int errors;
+    } cases[] = {
+        {{0}, "1 1 1 0.5 -300 -5", "\n\tERROR: Tm(ice) must lie between -273.15 and 0 \xB0" "C\n", 2},
+        {{0, 1}, "1 1 1 -5 -10 70 120 30", "\n\tERROR: the ratio must lie between 0 and 100\n", 2},
+        {{0}, "1 1 2 -1 1", "\n\tERROR: a molality must not be negative\n", 1},
+        {{0}, "1 1 3 -1 100 10", "\n\tERROR: mass% must not be negative\n", 1},
+        {{0}, "1 1 4 -0.1 0.05", "\n\tERROR: a fraction must not be negative\n", 1},
+    };
+    for (const auto& c : cases) {
+        Define({}, c.salts);
+        std::string rest;
+        const std::string out = Stage(c.answers, &rest);
+        EXPECT_EQ(rest, "") << c.answers;
+        EXPECT_EQ(Count(out, c.error), c.errors) << c.answers;
+        EXPECT_EQ(Count(out, "ERROR"), c.answers == std::string("1 1 3 -1 100 10") ? 2 : c.errors)
+            << c.answers;
+    }
+    Define({}, {0});
+    Stage("1 1 1 0.5 0");
+    EXPECT_EQ(TmIce, 273.15);  // 0 C itself is taken
+    Define({}, {0, 1});
+    Stage("1 1 1 -5 70 30");
+    EXPECT_DOUBLE_EQ(Weight_ratio[0], 0.7);
+    EXPECT_DOUBLE_EQ(Weight_ratio[1], 0.3);
+}

@@ -121,12 +121,15 @@ TEST_F(Bulk, HomogenisationAnswersAreCheckedAndAskedAgain) {
 }
 
 TEST_F(Bulk, PureWaterAtTheEndsOfTheSaturationCurve) {
-    // 0.01 C lies just below the triple point in double arithmetic: no
-    // saturated volume, no density, the inclusion all liquid.
+    // 0.01 C is the triple point (saturated liquid 999.79 kg/m3), though
+    // 0.01 + 273.15 lies just below 273.16 K in double arithmetic; the
+    // inclusion is all liquid at 20 C.
     Water_At_20(0);
-    Stage("1 0.01 2");
-    EXPECT_EQ(Molar_Volume[0], 0.0);
-    EXPECT_EQ(Density[0], 0.0);
+    std::string out = Stage("1 0.01 2");
+    EXPECT_EQ(Count(out, "ERROR"), 0);
+    EXPECT_EQ(Ttotal, 273.16);
+    EXPECT_NEAR(Density[0], 0.99979, 0.0002);
+    EXPECT_NEAR(Ptotal, 611.655e-6, 1e-7);
     EXPECT_EQ(Fraction[9], 1.0);
     EXPECT_EQ(Fraction[1], 0.0);
 
@@ -136,14 +139,26 @@ TEST_F(Bulk, PureWaterAtTheEndsOfTheSaturationCurve) {
     Stage("1 373.946 3");
     EXPECT_NEAR(Density[0], 0.322, 0.001);
     EXPECT_NEAR(Ptotal, 22.064, 0.002);
+
+    // Beyond the ends: refused with the range, and asked again.
+    SetUp();
+    Water_At_20(0);
+    out = Stage("1 0.005 373.95 400 300 2");
+    EXPECT_EQ(Count(out, "\tERROR: Th lies outside the saturation curve of pure H2O : from "
+                         "0.01 to 373.946 \xB0" "C\n"),
+              3);
+    EXPECT_EQ(Count(out, "ERROR"), 3);
+    EXPECT_EQ(Ttotal, 573.15);
+    EXPECT_NEAR(Density[0], 0.71214, 0.0002);
 }
 
 TEST_F(Bulk, LiquidHomogenisationBelowRoomTemperature) {
+    // Denser than the liquid at 20 C: all liquid there, no vapour bubble.
     Water_At_20(0);
     Stage("1 10 2");
     EXPECT_LT(Molar_Volume[0], Molar_Volume[9]);
-    EXPECT_GT(Fraction[9], 1.0);
-    EXPECT_LT(Fraction[1], 0.0);
+    EXPECT_EQ(Fraction[9], 1.0);
+    EXPECT_EQ(Fraction[1], 0.0);
 }
 
 TEST_F(Bulk, PercentageMustLieStrictlyBetween0And100) {
@@ -165,6 +180,27 @@ TEST_F(Bulk, PercentageMustLieStrictlyBetween0And100) {
         EXPECT_DOUBLE_EQ(H2O.Molefraction[0], 1.0);
         EXPECT_NEAR(Density[0], H2O.Mole_Weight / V, 1e-12);
     }
+}
+
+TEST_F(Bulk, SaltSolutionWithoutAZhangFrantzVolumeIsAskedAgain) {
+    // The Zhang & Frantz density turns negative above about 560 C: no bulk
+    // there, so temperature and mode are asked again; above 10000 K no
+    // temperature is taken at all.
+    NaCl.Molality = 1.0;
+    xsalt[0] = 1.0 / (1000.0 / H2O.Mole_Weight + 1.0);
+    xgas[0] = 1.0 - xsalt[0];
+    sumsalt = 1;
+    Water_At_20(1);
+    const std::string out = Stage("1 700 2 20000 300 2");
+    EXPECT_EQ(Count(out, "\n\tERROR: no total homogenisation conditions were found; give "
+                         "another temperature\n"),
+              1);
+    EXPECT_EQ(Count(out, "\tERROR: the temperature must not exceed 10000 Kelvin\n"), 1);
+    EXPECT_EQ(Count(out, "ERROR"), 2);
+    EXPECT_EQ(Count(out, "\tMode of homogenisation: "), 2);
+    EXPECT_EQ(Ttotal, 573.15);
+    EXPECT_GT(Molar_Volume[0], 0.0);
+    EXPECT_GT(Ptotal, 0.0);
 }
 
 TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {

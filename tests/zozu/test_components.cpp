@@ -108,11 +108,12 @@ TEST_F(ComponentDefinition, MenuTextsAndOutOfRangeAnswers) {
     EXPECT_EQ(Switches(), "1000000000/00000");
 }
 
-TEST_F(ComponentDefinition, ItemTenLeadsToTheManualDefinitionWithNothingOn) {
-    // Every answer but the lower-case y leaves a component out.
-    ConsoleScript console("1 10 n n n n n n n n n n n n n n n");
+TEST_F(ComponentDefinition, ItemTenLeadsToTheManualDefinition) {
+    // Every answer but the lower-case y leaves a component out; nothing at
+    // all is refused and the definition is asked again.
+    ConsoleScript console("1 10 n n n n n n n n n n n n n n n y n n n n n n n n n n n n n n");
     Stage_Components();
-    EXPECT_EQ(Switches(), "0000000000/00000");
+    EXPECT_EQ(Switches(), "1000000000/00000");
     const std::string out = console.Output();
     EXPECT_EQ(Count(out, "(1) predefined systems"), 1);
     EXPECT_EQ(Count(out, "(10) changed my mind"), 1);
@@ -130,6 +131,32 @@ TEST_F(ComponentDefinition, ItemTenLeadsToTheManualDefinitionWithNothingOn) {
         "\tFeCl2\ty/n: ";
     ASSERT_GE(out.size(), manual.size());
     EXPECT_EQ(out.substr(out.size() - manual.size()), manual);
+    EXPECT_EQ(Count(out, manual + "\n\tERROR: no fluid component is included\n" + manual), 1);
+}
+
+TEST_F(ComponentDefinition, SaltsWithoutWaterAreAskedAgain) {
+    // CO2 with NaCl: salts need the water they dissolve in; NaCl alone has
+    // no fluid at all.
+    const struct {
+        std::string first;
+        const char* error;
+    } cases[] = {
+        {"n y n n n n n n n n y n n n n ", "salts are dissolved in H2O, which is not included"},
+        {"n n n n n n n n n n y n n n n ", "no fluid component is included"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ConsoleScript console("2 " + c.first + "y y n n n n n n n n y n n n n");
+        Stage_Components();
+        EXPECT_EQ(Switches(), "1100000000/10000") << c.error;
+        const std::string out = console.Output();
+        EXPECT_EQ(Count(out, "\n\tERROR: "), 1) << c.error;
+        EXPECT_EQ(Count(out, std::string("\n\tERROR: ") + c.error + "\n\n" + underscores +
+                                 "\nGas System"),
+                  1)
+            << c.error;
+        EXPECT_EQ(Count(out, "Salt System"), 2) << c.error;
+    }
 }
 
 TEST_F(ComponentDefinition, OneCharacterPerAnswer) {
@@ -187,7 +214,6 @@ TEST_F(Composition, SumTolerance) {
     } cases[] = {
         {"0.5 0.5000005", 0, 0.5, 0.5000005},
         {"0.5 0.4999995", 0, 0.5, 0.4999995},
-        {"1.5 -0.5", 0, 1.5, -0.5},            // only the sum is tested
         {"0.5 0.49 0.3 0.7", 1, 0.3, 0.7},     // both asked again
         {"0.5 0.500002 0 0 1 0", 2, 1.0, 0.0},
     };
@@ -207,6 +233,31 @@ TEST_F(Composition, SumTolerance) {
         EXPECT_EQ(ygas[1], c.co2) << c.answers;
         EXPECT_EQ(ygas[3], c.n2) << c.answers;
     }
+}
+
+TEST_F(Composition, FractionsOutsideZeroToOneAreAskedAgain) {
+    // 1.5 and -0.5 add up to 1 but are no fractions: each is refused at its
+    // own prompt, which comes again.
+    Included[0][1] = Included[0][3] = 1;
+    ConsoleScript console("1.5 -0.5 0.25 1.0001 0.75");
+    Stage_Composition();
+    const std::string out = console.Output();
+    EXPECT_EQ(Count(out, "\n\tERROR: a fraction must lie between 0 and 1\n"), 3);
+    EXPECT_EQ(Count(out, "ERROR"), 3);
+    EXPECT_EQ(Count(out, "\tx(CO2) = "), 3);
+    EXPECT_EQ(Count(out, "\tx(N2) = "), 2);
+    EXPECT_EQ(ygas[1], 0.25);
+    EXPECT_EQ(ygas[3], 0.75);
+}
+
+TEST_F(Composition, OneGasWithinTheToleranceIsThatGasAlone) {
+    // 0.9999995 and 0 pass the sum test; without a fraction of exactly 1 the
+    // gas would be neither a pure gas nor a mixture, so it becomes 1.
+    Included[0][1] = Included[0][3] = 1;
+    ConsoleScript console("0.9999995 0");
+    Stage_Composition();
+    EXPECT_EQ(ygas[1], 1.0);
+    EXPECT_EQ(ygas[3], 0.0);
 }
 
 TEST_F(Composition, SkippedWithoutGasesBesidesWater) {

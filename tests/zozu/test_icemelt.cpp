@@ -188,22 +188,17 @@ TEST(IceMeltingMolality, SecantStepsStayWithinZeroAndSeven) {
     EXPECT_EQ(NaCl.Weight, 0.0);
 }
 
-TEST(IceMeltingMolality, GasPartitionLeavingPureWaterFails) {
-    // At 1e5 MPa no CO2 dissolves: the partition leaves pure water in the
-    // liquid, the residual no longer depends on m, and the search gives up
-    // at its second evaluation, on the first secant step from (1, 1).
-    double ygas[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+TEST(IceMeltingMolality, GasPartitionWithoutResultKeepsTheBrine) {
+    // At 1e5 MPa no CO2 dissolves: the partition leaves the liquid as the
+    // brine of the molality being evaluated (not pure water), so the search
+    // takes the same steps as without any gas and ends the same way.
+    double none[10] = {0};
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     double ratio[5] = {1, 0, 0, 0, 0};
-    const std::string out = Solve(0, 1, ygas, ratio, 263.15, 1e5);
-    EXPECT_NE(out.find("\nNo convergence for molality calculation of aqueous solution!"),
-              std::string::npos);
-    EXPECT_EQ(H2O.Molefraction[9], 1.0);
+    const std::string plain = Solve(0, 1, none, ratio, 263.15, 1e5);
+    const std::string out = Solve(0, 1, co2, ratio, 263.15, 1e5);
     EXPECT_EQ(CO2.Molefraction[9], 0.0);
-    const double f = After(out, "\n\tf(x) = ");
-    const double x = After(out, "\n\n\tx = ");
-    EXPECT_NEAR(x, 1.01 - 0.01 * f / (f - 1.0), 5e-6);
-    EXPECT_EQ(NaCl.Molality, 0.0);
-    EXPECT_EQ(iNa.Molefraction[9], 0.0);
+    EXPECT_EQ(out, plain);
 }
 
 TEST(IceMeltingMolality, SodiumChlorideWithoutGases) {
@@ -221,15 +216,17 @@ TEST(IceMeltingMolality, SodiumChlorideWithoutGases) {
     const double x = m / (1000.0 / H2O.Mole_Weight + m);
     EXPECT_NEAR(zozu::xsalt[0], x, 1e-15);
     EXPECT_NEAR(zozu::xgas[0], 1.0 - x, 1e-15);
-    EXPECT_NEAR(iNa.Molefraction[9], x, 1e-15);
-    EXPECT_NEAR(iCl.Molefraction[9], x, 1e-15);
-    EXPECT_NEAR(H2O.Molefraction[9], 1.0 - 2.0 * x, 1e-15);
+    // Dissociated: (1 - x) / (1 + x) water, x / (1 + x) of each ion, so that
+    // each ion over water is m M(H2O) / 1000.
+    EXPECT_NEAR(iNa.Molefraction[9], x / (1.0 + x), 1e-15);
+    EXPECT_NEAR(iCl.Molefraction[9], x / (1.0 + x), 1e-15);
+    EXPECT_NEAR(H2O.Molefraction[9], (1.0 - x) / (1.0 + x), 1e-15);
+    EXPECT_NEAR(iNa.Molefraction[9] / H2O.Molefraction[9], m * H2O.Mole_Weight / 1000.0,
+                1e-14);
     EXPECT_EQ(H2O.Molefraction[1], 1.0);  // the gas slot: water alone
-    const double w = 100.0 * x * NaCl.Mole_Weight /
-                     (x * NaCl.Mole_Weight + (1.0 - 2.0 * x) * H2O.Mole_Weight);
-    // The mass% comes from the ion fractions of the solution (water 1 - 2x),
-    // not from the molality.
-    EXPECT_NEAR(NaCl.Weight, w, 1e-12);
+    // The mass% is that of the molality found.
+    EXPECT_NEAR(NaCl.Weight, 100.0 * m * NaCl.Mole_Weight / (m * NaCl.Mole_Weight + 1000.0),
+                1e-12);
     EXPECT_EQ(KCl.Weight, 0.0);
     // Activity of water at ice melting: ln a = -(G_liq - G_ice) / RT.
     EXPECT_NEAR(std::log(H2O.Activity[9]), -109.398 / (8.31451 * TK), 2e-4);
@@ -240,6 +237,36 @@ TEST(IceMeltingMolality, SodiumChlorideWithoutGases) {
                        "\nOsmotic coefficients\n"
                        "\nSuccesfull calculation of salinity of aqueous solution\n"
                        "\n\tMass% NaCl = " + mass.str());
+}
+
+// Bodnar (1993), the fit of measured freezing points of H2O-NaCl: 0.6000,
+// 1.4606, 2.7709 and 4.9324 mol/kg at -2, -5, -10 and -20 C. The default set
+// lies within 2 % of them, with or without N2 over the solution (almost
+// nothing dissolves at the sublimation pressure of ice), and the mass% is
+// that of the molality.
+TEST(IceMeltingMolality, SodiumChlorideAgainstBodnar1993) {
+    struct Case { double t, bodnar; };
+    const Case cases[] = {{-2, 0.6000}, {-5, 1.4606}, {-10, 2.7709}, {-20, 4.9324}};
+    for (const Case& c : cases) {
+        const double TK = 273.15 + c.t;
+        const double P = Saturation_Pressures(66, TK);
+        double none[10] = {0};
+        double n2[10] = {0, 0, 0, 1.0};
+        double ratio[5] = {1, 0, 0, 0, 0};
+        double m[2];
+        int k = 0;
+        for (double* ygas : {none, n2}) {
+            const std::string out = Solve(0, 1, ygas, ratio, TK, P);
+            ASSERT_NE(out.find("Succesfull calculation"), std::string::npos) << c.t;
+            m[k++] = NaCl.Molality;
+            EXPECT_NEAR(NaCl.Molality, c.bodnar, 0.02 * c.bodnar) << c.t;
+            const double w = 100.0 * NaCl.Molality * NaCl.Mole_Weight /
+                             (NaCl.Molality * NaCl.Mole_Weight + 1000.0);
+            EXPECT_NEAR(NaCl.Weight, w, 1e-9) << c.t;
+        }
+        EXPECT_GT(N2.Molefraction[9], 0.0) << c.t;
+        EXPECT_NEAR(m[1], m[0], 0.002 * m[0]) << c.t;
+    }
 }
 
 TEST(IceMeltingMolality, DissolvedCarbonDioxideWithCalciumAndMagnesium) {

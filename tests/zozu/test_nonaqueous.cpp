@@ -193,32 +193,94 @@ TEST_F(NonAqueous, NatureOfFluidMenuForTypedValues) {
     EXPECT_NEAR(Density[2], 44.0098 / 47.4551, 1e-12);
 }
 
-TEST_F(NonAqueous, PureCO2BeyondTheCriticalPointGivesZeroVolume) {
+TEST_F(NonAqueous, PureGasOutsideItsSaturationCurveIsAskedAgain) {
+    // 40 C lies beyond the curve's end at 31.0 C: one line with the range,
+    // then the warning and the prompt again; 20 C is taken.
     Gases({1}, {1.0});
-    ConsoleScript console("3 40 1");
+    ConsoleScript console("3 40 20 2");
     Stage_NonAqueous();
     const std::string out = console.Output();
-    EXPECT_EQ(Count(out, "ERROR"), 0);
-    EXPECT_EQ(Vh, 0.0);
-    EXPECT_EQ(Dh, 0.0);
-    EXPECT_EQ(Molar_Volume[1], 0.0);
-    EXPECT_NE(out.find("\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"),
+    const std::string refused =
+        "\n\tERROR: Th lies outside the saturation curve of pure CO2 : from -56.6 "
+        "to 31.0 \xB0" "C\n";
+    EXPECT_EQ(Count(out, "ERROR"), 1);
+    EXPECT_NE(out.find("= " + refused + co2_temperature_warning +
+                       "\n\tHomogenisation Temperature (\xB0" "Celsius) = "),
               std::string::npos);
+    EXPECT_NEAR(Th, 293.15, 1e-12);
+    EXPECT_NEAR(Dh, 0.77339, 0.004);
 }
 
-TEST_F(NonAqueous, PureHydrogenFromPressure) {
+TEST_F(NonAqueous, PrintedEndsOfTheCurveAreItsEnds) {
+    // The printed ends round the curve's own: 31.0 C and 7.3773 MPa are the
+    // critical point (304.136 K, where both branches meet at 94.12 cm3/mol),
+    // -56.6 C and 0.51795 MPa the triple point (216.592 K).
+    struct Case { const char* answers; double T; };
+    const Case cases[] = {{"3 31.0 2", 304.136}, {"3 31.0 1", 304.136},
+                          {"4 7.3773 1", 304.136}, {"3 -56.6 2", 216.592},
+                          {"4 0.51795 2", 216.592}};
+    for (const Case& c : cases) {
+        SetUp();
+        Gases({1}, {1.0});
+        ConsoleScript console(c.answers);
+        Stage_NonAqueous();
+        EXPECT_EQ(Count(console.Output(), "ERROR"), 0) << c.answers;
+        EXPECT_DOUBLE_EQ(Th, c.T) << c.answers;
+        EXPECT_GT(Ph, 0.0) << c.answers;
+        EXPECT_GT(Vh, 0.0) << c.answers;
+        if (c.T > 300.0) {
+            EXPECT_NEAR(Vh, 94.12, 0.5) << c.answers;
+        }
+    }
+    // Just beyond the printed ends: refused.
+    for (const char* answers : {"3 31.01 -56.61 30 2", "4 7.378 0.5179 6 2"}) {
+        SetUp();
+        Gases({1}, {1.0});
+        ConsoleScript console(answers);
+        Stage_NonAqueous();
+        EXPECT_EQ(Count(console.Output(), "ERROR: "), 2) << answers;
+        EXPECT_GT(Vh, 0.0) << answers;
+    }
+}
+
+TEST_F(NonAqueous, AnswersOutsidePhysicalBoundsAreAskedAgain) {
+    struct Case { const char* answers; const char* error; int errors; };
+    const Case cases[] = {
+        {"1 0 -0.5 0.5 2 3", "\n\tERROR: the density must be larger than 0\n", 2},
+        {"2 0 -3 50 2 3", "\n\tERROR: the molar volume must be larger than 0\n", 2},
+        {"3 1e6 10 2 3 n", "\n\tERROR: Th must not exceed 10000 Kelvin\n", 1},
+        {"4 5 1 5 -300 1e5 -10 n",
+         "\n\tERROR: the temperature must lie between 0 and 10000 Kelvin\n", 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Gases({1, 2}, {0.9, 0.1});
+        ConsoleScript console(c.answers);
+        Stage_NonAqueous();
+        const std::string out = console.Output();
+        EXPECT_EQ(Count(out, c.error), c.errors) << c.answers;
+        EXPECT_EQ(Count(out, "ERROR"), c.errors) << c.answers;
+        EXPECT_GT(Vh, 0.0) << c.answers;
+        EXPECT_GT(Dh, 0.0) << c.answers;
+    }
+}
+
+TEST_F(NonAqueous, PureHydrogenTakesOnlyADensityOrMolarVolume) {
+    // Without a saturation volume of H2 a homogenisation temperature or
+    // pressure would give a molar volume of 0: both are refused.
     Gases({7}, {1.0});
-    ConsoleScript console("4 0.5 1");
+    ConsoleScript console("4 3 2 30 1");
     Stage_NonAqueous();
     const std::string out = console.Output();
+    const std::string refused =
+        "\n\tERROR: pure H2 has no saturation curve here; give its density or molar volume\n";
+    EXPECT_EQ(Count(out, refused + source_menu), 2);
+    EXPECT_EQ(Count(out, "ERROR"), 2);
     EXPECT_EQ(EoShom, 0);
+    EXPECT_EQ(Vh, 30.0);
     // The H2 line stays open; the summary follows on the next line.
-    EXPECT_NE(out.find("phases:\n\n\tH2 not yet analysed!\n" + underscores),
-              std::string::npos);
-    EXPECT_NE(out.find("\n\tHomogenisation temperature = 0 K (-273.15 \xB0" "C)"
-                       "\n\tHomogenisation pressure = 0.5 MPa (5 bar)"
-                       "\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"),
-              std::string::npos);
+    EXPECT_NE(out.find("phases:\n\n\tH2 not yet analysed!\n" + underscores), std::string::npos);
+    EXPECT_NE(out.find("\n\tMolar volume = 30 cc/mole"), std::string::npos);
 }
 
 TEST_F(NonAqueous, MixtureFromDensityIsNotAnalysed) {
@@ -258,16 +320,25 @@ TEST_F(NonAqueous, MixtureMenuAnswersAreModelCodes) {
     const struct {
         const char* answer;
         int code;
-    } cases[] = {{"1", 48}, {"2", 12}, {"3", 55}, {"4", 39}, {"5", 43},
-                 {"6", 30}, {"7", 10}, {"8", 17}, {"9", 63}, {"10", 18},
-                 {"48", 48}, {"63", 63}, {"0", 0}, {"11", 11}, {"-4", -4}};
+        int menus;
+    } cases[] = {{"1", 48, 1}, {"2", 12, 1}, {"3", 55, 1}, {"4", 39, 1}, {"5", 43, 1},
+                 {"6", 30, 1}, {"7", 10, 1}, {"8", 17, 1}, {"9", 63, 1}, {"10", 18, 1},
+                 {"12", 12, 1}, {"17", 17, 1}, {"18", 18, 1}, {"30", 30, 1},
+                 {"39", 39, 1}, {"43", 43, 1}, {"48", 48, 1}, {"55", 55, 1},
+                 {"63", 63, 1},
+                 // No model: refused, and the menu comes again.
+                 {"0 11 -4 5", 43, 4}, {"19 1", 48, 2}};
     for (const auto& c : cases) {
         Reset_State();
         Gases({1, 2}, {0.9, 0.1});
         ConsoleScript console(std::string("2 50 1 ") + c.answer);
         Stage_NonAqueous();
+        const std::string out = console.Output();
         EXPECT_EQ(EoShom, c.code) << c.answer;
-        EXPECT_EQ(Count(console.Output(), "Choose number : "), 1) << c.answer;
+        EXPECT_EQ(Count(out, "Choose number : "), c.menus) << c.answer;
+        EXPECT_EQ(Count(out, "\t(10) Duan et al. (1996)"), c.menus) << c.answer;
+        EXPECT_EQ(Count(out, "\n\tERROR: choose a number between 1 and 10\n"), c.menus - 1)
+            << c.answer;
         // A typed molar volume never takes the Lee & Kesler recomputation.
         EXPECT_EQ(Vh, 50.0) << c.answer;
         EXPECT_EQ(vx, 0.0) << c.answer;
@@ -302,8 +373,7 @@ TEST_F(NonAqueous, ThieryVolumeIsRecomputedByLeeKesler) {
 
 TEST_F(NonAqueous, MixtureMenuCodeOnHomogenisationTemperature) {
     // Source 3: the typed code 48 is the Redlich & Kwong model of item 1 for
-    // the whole computation; 0 names no model, so the solver stops at its
-    // trivial first step (restart declined) and nothing is stored.
+    // the whole computation.
     double item1_ph = 0.0, item1_vh = 0.0;
     for (const char* answer : {"1", "48"}) {
         SetUp();
@@ -323,20 +393,6 @@ TEST_F(NonAqueous, MixtureMenuCodeOnHomogenisationTemperature) {
             EXPECT_EQ(Vh, item1_vh);
         }
     }
-    SetUp();
-    Gases({1, 2}, {0.9, 0.1});
-    ConsoleScript console("3 10 2 0 n");
-    Stage_NonAqueous();
-    const std::string out = console.Output();
-    EXPECT_EQ(EoShom, 0);
-    EXPECT_NE(out.find("Do you want to change the numerical approximation?"),
-              std::string::npos);
-    EXPECT_EQ(Th, 283.15);
-    EXPECT_EQ(Vh, 0.0);
-    EXPECT_EQ(Dh, 0.0);
-    EXPECT_EQ(vx, 0.0);
-    EXPECT_NE(out.find("\n\tMolar volume = 0 cc/mole\n\tDensity = 0 g/cc"),
-              std::string::npos);
 }
 
 // Saturated CO2 at 20 C: 5.7291 MPa, liquid 773.39 kg/m3.
@@ -362,10 +418,9 @@ TEST_F(NonAqueous, PureCO2HomogenisedIntoLiquidAtRoomTemperature) {
 }
 
 TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
-    // Menu answer 0 names no mixture model: the solver stops at its trivial
-    // first step and asks whether to restart (answered n).
+    // Peng & Robinson dew point of CO2 0.9/CH4 0.1 at 5 MPa from -10 C.
     Gases({1, 2}, {0.9, 0.1});
-    ConsoleScript console("4 5 1 0 -10 n");
+    ConsoleScript console("4 5 1 5 -10 n");
     Stage_NonAqueous();
     const std::string out = console.Output();
     const std::size_t menu = out.find("Choose number : ");
@@ -373,12 +428,33 @@ TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
         out.find("\n\n\tFirst temperature approximation (in \xB0" "C) = ");
     ASSERT_NE(first, std::string::npos);
     EXPECT_LT(menu, first);
-    EXPECT_NE(out.find("Do you want to change the numerical approximation?"),
-              std::string::npos);
     EXPECT_GT(out.find("Do you want to change"), first);
-    EXPECT_EQ(Vh, 0.0);
-    EXPECT_EQ(Dh, 0.0);
-    EXPECT_NE(out.find("\n\tMolar volume = 0 cc/mole"), std::string::npos);
+    EXPECT_GT(Th, 0.0);
+    EXPECT_NE(Th, 263.15);
+    EXPECT_GT(Vh, 0.0);
+    EXPECT_EQ(Molar_Volume[1], Vh);
+}
+
+TEST_F(NonAqueous, MixtureWithoutHomogenisationPointIsAskedAgain) {
+    // Lee & Kesler bubble point of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
+    // iterate turns NaN, the solver gives no temperature, and the pressure
+    // and the first approximation are asked again (from -30 C it ends on a
+    // temperature).
+    Gases({1, 2}, {0.5, 0.5});
+    ConsoleScript console("4 5 2 4 20 5 -30 n");
+    Stage_NonAqueous();
+    const std::string out = console.Output();
+    const std::string again =
+        "\nNo solution found: the iteration reached a value that is not a number"
+        "\n\tERROR: no homogenisation conditions were found; give another value\n"
+        "\n\tHomogenisation Pressure (MPa) = ";
+    EXPECT_EQ(Count(out, again), 1);
+    EXPECT_EQ(Count(out, "First temperature approximation"), 2);
+    EXPECT_EQ(Count(out, "nan"), 0);
+    EXPECT_EQ(Ph, 5.0);
+    EXPECT_GT(Th, 0.0);
+    EXPECT_GT(Vh, 0.0);
+    EXPECT_EQ(Molar_Volume[2], Vh);
 }
 
 TEST_F(NonAqueous, FractionJustAboveZeroBesidesAPureGas) {

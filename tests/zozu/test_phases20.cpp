@@ -407,18 +407,30 @@ TEST_F(Phases20, WaterWithCarbonDioxideAndSalt) {
 }
 
 TEST_F(Phases20, WaterWithSaltAndAGasThatDoesNotDissolve) {
-    // H2S is not dissolved: the partition leaves pure water, without ions,
-    // and the liquid takes the volume of pure water.
+    // H2S is not dissolved: the liquid stays the brine of 1 mol/kg NaCl
+    // (each ion over water m M(H2O) / 1000), its volume that of the brine
+    // (Krumgalz et al. parameters at the inclusion's pressure) and its
+    // density the brine's mass over it.
     zozu::system = 4;
     Gas(5, 47, 500.0, 1);
     NaCl.Molality = 1.0;
     Stage();
-    EXPECT_EQ(H2O.Molefraction[9], 1.0);
-    EXPECT_EQ(iNa.Molefraction[9], 0.0);
+    const double r = H2O.Mole_Weight / 1000.0;
+    EXPECT_NEAR(H2O.Molefraction[9], 1.0 / (1.0 + 2.0 * r), 1e-15);
+    EXPECT_NEAR(iNa.Molefraction[9], r / (1.0 + 2.0 * r), 1e-15);
+    EXPECT_NEAR(iCl.Molefraction[9], r / (1.0 + 2.0 * r), 1e-15);
+    EXPECT_EQ(H2S.Molefraction[9], 0.0);
     EXPECT_EQ(frac, 0.0);
-    EXPECT_DOUBLE_EQ(Molar_Volume[9], Saturation_MolarVolumes(66, 9, 293.15));
-    EXPECT_NEAR(Density[9], 0.99816, 1e-4);
-    EXPECT_TRUE(std::isfinite(Density[9]));
+    double molal[5] = {1.0, 0, 0, 0, 0};
+    const double Vs = Volume_Electrolyte_Solution(38, 293.15, P20, molal);
+    ASSERT_GT(Vs, 15.0);
+    EXPECT_DOUBLE_EQ(Molar_Volume[9], Vs);
+    const double mass = H2O.Molefraction[9] * H2O.Mole_Weight +
+                        iNa.Molefraction[9] * Sodium.Atomic_Weight +
+                        iCl.Molefraction[9] * Chlorine.Atomic_Weight;
+    EXPECT_DOUBLE_EQ(Density[9], mass / Vs);
+    // A 1 mol/kg NaCl solution at 20 C: 1.0381 g/cm3 at 0.1 MPa.
+    EXPECT_NEAR(Density[9], 1.0381, 0.003);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -308,19 +309,49 @@ TEST_F(Report, FileName) {
     EXPECT_FALSE(std::ifstream(name25).good());
 }
 
-TEST_F(Report, FileThatCannotBeCreated) {
-    ConsoleScript console("missing/dir.txt");
-    Stage_Report();
+TEST_F(Report, FileThatCannotBeCreatedIsAskedAgain) {
+    // One line says why; the question comes again and the next name is used.
+    ConsoleScript console("missing/dir.txt . ok.txt");
+    EXPECT_EQ(Stage_Report(), 0);
     const std::string out = console.Output();
-    const std::string end = "\n\n" + u75 + "\nEnd of program";
-    ASSERT_GT(out.size(), end.size());
-    EXPECT_EQ(out.substr(out.size() - end.size()), end);
-    // One line tells the user; it stands between the question and the end.
-    const std::string told = out.substr(
-        std::string("\n" + u75 + "\nWrite results in file : ").size());
-    EXPECT_EQ(Count(told, "\n"), 1 + 3);
-    EXPECT_NE(told.find("missing/dir.txt"), std::string::npos);
+    const std::string question = "Write results in file : ";
+    EXPECT_EQ(out, "\n" + u75 + "\n" + question +
+                       "\n\tERROR: the file missing/dir.txt cannot be created (No such "
+                       "file or directory); give another name\n" + question +
+                       "\n\tERROR: the file . cannot be created (Is a directory); give "
+                       "another name\n" + question + "\n\n" + u75 + "\nEnd of program");
+    EXPECT_EQ(std::string(filename), "ok.txt");
+    EXPECT_EQ(File("ok.txt").rfind("\n\n\nFilename : ok.txt\n", 0), 0u);
     EXPECT_EQ(zozu::stream, nullptr);
+}
+
+TEST_F(Report, WriteErrorEndsWithStatusTwo) {
+    // A full device takes the file but not its writes: one line, status 2,
+    // no "End of program".
+    ConsoleScript console("/dev/full");
+    EXPECT_EQ(Stage_Report(), 2);
+    const std::string out = console.Output();
+    EXPECT_EQ(out, "\n" + u75 + "\nWrite results in file : "
+                   "\n\tERROR: the results could not be written to /dev/full (No space "
+                   "left on device)\n");
+    EXPECT_EQ(zozu::stream, nullptr);
+}
+
+TEST_F(Report, FigureThatIsNotANumberIsNoResult) {
+    zozu::system = -1;
+    methode3 = 1;
+    Molar_Volume[0] = std::numeric_limits<double>::quiet_NaN();
+    Density[0] = std::numeric_limits<double>::infinity();
+    CO2.Molefraction[0] = 1.0;
+    P20 = -std::numeric_limits<double>::quiet_NaN();
+    ConsoleScript console("figures.txt");
+    EXPECT_EQ(Stage_Report(), 0);
+    const std::string f = File("figures.txt");
+    EXPECT_NE(f.find("\n\nVm (cc/mol)\tno result\nD (g/cc)\tno result\n"), std::string::npos);
+    EXPECT_NE(f.find("\n\nInternal pressure : no result MPa"), std::string::npos);
+    EXPECT_NE(f.find("\nCO2\t\t1.000000"), std::string::npos);
+    EXPECT_EQ(f.find("nan"), std::string::npos);
+    EXPECT_EQ(f.find("inf"), std::string::npos);
 }
 
 TEST(PrintMolefraction, OnlyPositiveFractionsOfTheTenGases) {
