@@ -128,12 +128,11 @@ double AResidual(int what, double TK, double Vcm) {
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa) {
     (void)nix1;
     (void)nix2;
-    // Volumes at or below 10 cm3/mol are not evaluated; the zero stops the
-    // secant search there.
+    // Volumes at or below 10 cm3/mol are not evaluated; the searches below
+    // keep their trial volumes above.
     if (TK <= 0 || Vcm <= 10.0) return 0.0;
     return Pressure_Haar84(TK, Vcm) - PMPa;
 }
-
 
 // ---------------------------------------------------------------------------
 // Volume search.
