@@ -133,6 +133,27 @@ TEST(Haar84Volume, AgreesWithIapws95WhereTheSecantFailed) {
     }
 }
 
+// The side of the saturation curve: IAPWS-95 saturation states (python3-iapws
+// 1.5.3), T in K, Psat in MPa, saturated liquid and vapour in cm3/mol. 20 MPa
+// above Psat the liquid start gives a liquid denser than the saturated one;
+// at half of Psat the vapour start gives a vapour more dilute than it.
+TEST(Haar84Volume, OnTheStartsSideOfTheSaturationCurve) {
+    const struct {
+        double T, Psat, Vliq, Vvap;
+    } sat[] = {
+        {300.0, 0.00353681, 18.078319, 704005.851081},
+        {400.0, 0.245769, 19.216585, 13155.528548},
+        {500.0, 2.6392, 21.670863, 1364.907008},
+        {600.0, 12.3448, 27.740936, 247.318876},
+        {640.0, 20.2652, 37.412880, 101.697671},
+    };
+    for (const auto& s : sat) {
+        EXPECT_LT(Volume_Haar84(20.0, s.T, s.Psat + 20.0), s.Vliq) << s.T;
+        EXPECT_GT(Volume_Haar84(20.0, s.T, s.Psat + 20.0), 10.0) << s.T;
+        EXPECT_GT(Volume_Haar84(1000.0, s.T, 0.5 * s.Psat), s.Vvap) << s.T;
+    }
+}
+
 // The liquid spinodal (first minimum of P on the isotherm) and the vapour
 // spinodal (last maximum), from a fine scan of the isotherm; 0 above the
 // critical temperature, where the isotherm falls everywhere.
