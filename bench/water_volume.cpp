@@ -12,7 +12,7 @@
 
 namespace {
 
-void BM_Volume_Haar84(benchmark::State& state, double first, double TK, double PMPa) {
+void BM_Volume_Haar84_From(benchmark::State& state, double first, double TK, double PMPa) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(TK);
         benchmark::DoNotOptimize(Volume_Haar84(first, TK, PMPa));
@@ -55,13 +55,13 @@ void BM_Isochore_Sterner91(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Volume_Haar84, liquid_25C, 17.0, 298.15, 0.1);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, fluid_700K, 17.0, 700.0, 10.0);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, dense_600C_300MPa, 20.0, 873.15, 300.0);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, liquid_10C_start20, 20.0, 283.15, 0.1);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, liquid_triple_start20, 20.0, 273.16, 0.1);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, dense_773K_start1000, 1000.0, 773.15, 450.0);
-BENCHMARK_CAPTURE(BM_Volume_Haar84, fluid_1000K_start1000, 1000.0, 1000.0, 145.0);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, liquid_25C, 17.0, 298.15, 0.1);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, fluid_700K, 17.0, 700.0, 10.0);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, dense_600C_300MPa, 20.0, 873.15, 300.0);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, liquid_10C_start20, 20.0, 283.15, 0.1);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, liquid_triple_start20, 20.0, 273.16, 0.1);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, dense_773K_start1000, 1000.0, 773.15, 450.0);
+BENCHMARK_CAPTURE(BM_Volume_Haar84_From, fluid_1000K_start1000, 1000.0, 1000.0, 145.0);
 BENCHMARK_CAPTURE(BM_Pressure_Sterner91, water_20cc_600C, 873.15, 20.0);
 BENCHMARK_CAPTURE(BM_Pressure_Sterner91, water_25cc_400C_none, 673.15, 25.0);
 BENCHMARK(BM_Isochore_Sterner91)->Unit(benchmark::kMillisecond)->Iterations(1);
