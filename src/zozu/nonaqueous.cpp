@@ -118,6 +118,9 @@ void Store_Homogenisation_Volume() {
 
 // Temperatures above this are no answer to any prompt of this program.
 const double highest_temperature = 10000.0;  // K
+// No model of the mixture menu reaches beyond some 10 GPa; beyond, a
+// homogenisation pressure is a typing error (1e308 MPa printed as inf bar).
+const double highest_pressure = 10000.0;  // MPa
 
 Gas* const gas_record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
                              &H2S, &NH3, &H2,  &O2, &CO};
@@ -218,6 +221,8 @@ void Ask_Value(int pure) {
                 Ph = Ask_Number("\n\tHomogenisation Pressure (MPa) = ");
                 if (!(Ph > 0.0))
                     std::cout << "\n\tERROR: Ph must be larger than 0 MPa\n";
+                else if (Ph > highest_pressure)
+                    std::cout << "\n\tERROR: Ph must not exceed 10000 MPa\n";
                 else if (Pressure_On_Curve(pure))
                     break;
             }

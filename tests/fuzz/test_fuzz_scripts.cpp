@@ -42,6 +42,18 @@ const Found Scripts[] = {
     // Write errors ended both programs with status 0.
     {"zozu", "1 1 1 100 2 /dev/full", "zozu result on a full device", 2},
     {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 10 /dev/full", "DORVAC result on a full device", 2},
+    // A homogenisation pressure of 1e308 MPa: "Pressure = 1e+308 MPa, inf bar"
+    // in the bubble/dew-point result; now refused.
+    {"zozu",
+     "2 n n n n n n y y n n n n n n 0.57529578490204858 0.42470421509795148 4 1e308 5 1 10 "
+     "8.64121 n z.txt",
+     "homogenisation pressure of 1e308 MPa"},
+    // Lee & Kesler fugacities that overflow in a bubble-point search near
+    // 5 K: "x(N2) 0.885179 (f = inf MPa)"; now no result.
+    {"zozu",
+     "2 y n n y n n n n y n n n y n 0.88517936872408176 0.11482063127591821 4 18.1344 2 4 "
+     "78.291 n 1 2 1 n 50 z.txt",
+     "fugacity that is not finite"},
     // 2^31 - 1 steps: the loop counter overflowed; now refused.
     {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 2147483647 10 d.txt", "2^31 - 1 steps"},
 };

@@ -467,7 +467,7 @@ TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
         fake = Fake_Phases();
         double z[10] = {0, 0, 1.0};
         double T = 111.667, P = 0.101324;
-        const std::string answers = methode == 1 ? "y -0.5 1.5 1 0 -1 0.2 0 1e-12 n"
+        const std::string answers = methode == 1 ? "y -0.5 1.5 1 0 -1 20000 0.2 0 1e-12 n"
                                                  : "y -0.5 1.5 1 -300 20000 -161.483 0 1e-12 n";
         const std::string out = Transcript(answers, [&] {
             BubbleDew_Point(Fake_Volume_Fugacity, methode, 48, 2, 1, z, empty, &T, &P, 2);
@@ -475,9 +475,9 @@ TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
         EXPECT_EQ(errors(out, "\nERROR: a fraction must lie between 0 and 1\n\tx(CH4) = "), 2)
             << methode;
         if (methode == 1) {
-            EXPECT_EQ(errors(out, "\nERROR: the pressure must be larger than 0"
+            EXPECT_EQ(errors(out, "\nERROR: the pressure must lie between 0 and 10000 MPa"
                                   "\n\tNew Pressure Approach (in MPa) = "),
-                      2);
+                      3);
             EXPECT_NEAR(P, 0.2, 1e-9);
         } else {
             EXPECT_EQ(errors(out, "\nERROR: the temperature must lie between 0 and 10000 Kelvin"
@@ -489,7 +489,7 @@ TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
                               "\n\tNew Precision (default is 1e-12) = "),
                   1)
             << methode;
-        EXPECT_EQ(errors(out, "ERROR"), 5) << methode;
+        EXPECT_EQ(errors(out, "ERROR"), methode == 1 ? 6 : 5) << methode;
     }
 }
 
