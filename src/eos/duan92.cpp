@@ -5,6 +5,7 @@
 #include "eos/duan92.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "eos/duan92_param.h"
 #include "globals/equation.h"
@@ -45,20 +46,45 @@ void Normalised_Copy(const double* xgas, double* moles) {
 
 double Cube(double x) { return std::pow(x, 3.0); }
 
-// Compressibility factor of the mixture at TK and Vcm. what 1 returns Z;
-// what 4 returns Z and stores the per-gas terms into dmu; any other value
-// returns 0.
-double Modified_LK(int what, double* xgas, double TK, double Vcm) {
-    if (!(TK > 0) || !(Vcm > 0)) return 0.0;
-    Singular_Terms = false;
+// The mixing sums of one composition and temperature: they do not depend on
+// the volume, so a volume search (thousands of evaluations at one state)
+// forms them once. Same expressions in the same order as a fresh evaluation,
+// so the results are bit-identical.
+struct Mixing {
+    int n = 0;
+    int pos[4] = {0, 0, 0, 0};  // component position of each packed gas
+    double Betam = 0.0;
+    double BVmix = 0.0, CVmix = 0.0, DVmix = 0.0, EVmix = 0.0, FVmix = 0.0, GVmix = 0.0;
+    double dBdn[4], dCdn[4], dDdn[4], dEdn[4], dFdn[4], dGdn[4], dBetadn[4];
+};
+
+const Mixing& Mix(double* xgas, double TK) {
+    static Mixing m;
+    static bool valid = false;
+    static double last_x[10], last_T;
+    if (valid && std::memcmp(last_x, xgas, sizeof last_x) == 0 &&
+        std::memcmp(&last_T, &TK, sizeof last_T) == 0)
+        return m;
+    std::memcpy(last_x, xgas, sizeof last_x);
+    last_T = TK;
+    valid = true;
+
+    m = Mixing();
     int n = 0;
     Constanten(&n, xgas, TK);
-    const double V = Vcm;
+    m.n = n;
+    for (int p = 0; p < n; p++) m.pos[p] = y[p];
 
     // Signed cube roots of the pure-gas coefficients of each packed gas.
     double rB[4], rC[4], rD[4], rE[4], rF[4], rG[4], rV[4];
     double x[4], Betam = 0.0;
-    double dBdn[4], dCdn[4], dDdn[4], dEdn[4], dFdn[4], dGdn[4], dBetadn[4];
+    double* dBdn = m.dBdn;
+    double* dCdn = m.dCdn;
+    double* dDdn = m.dDdn;
+    double* dEdn = m.dEdn;
+    double* dFdn = m.dFdn;
+    double* dGdn = m.dGdn;
+    double* dBetadn = m.dBetadn;
     for (int p = 0; p < n; p++) {
         const double t2 = Tr[p] * Tr[p];
         const double t3 = t2 * Tr[p];
@@ -74,7 +100,6 @@ double Modified_LK(int what, double* xgas, double TK, double Vcm) {
         dBetadn[p] = duan92_param::beta[p];
         dBdn[p] = dCdn[p] = dDdn[p] = dEdn[p] = dFdn[p] = dGdn[p] = 0.0;
     }
-
     double BVmix = 0.0, CVmix = 0.0, DVmix = 0.0, EVmix = 0.0, FVmix = 0.0,
            GVmix = 0.0;
     const double third = 0.3333333333333333;
@@ -132,6 +157,36 @@ double Modified_LK(int what, double* xgas, double TK, double Vcm) {
         }
     }
 
+    m.Betam = Betam;
+    m.BVmix = BVmix;
+    m.CVmix = CVmix;
+    m.DVmix = DVmix;
+    m.EVmix = EVmix;
+    m.FVmix = FVmix;
+    m.GVmix = GVmix;
+    return m;
+}
+
+// Compressibility factor of the mixture at TK and Vcm. what 1 returns Z;
+// what 4 returns Z and stores the per-gas terms into dmu; any other value
+// returns 0.
+double Modified_LK(int what, double* xgas, double TK, double Vcm) {
+    if (!(TK > 0) || !(Vcm > 0)) return 0.0;
+    Singular_Terms = false;
+    const Mixing& m = Mix(xgas, TK);
+    const int n = m.n;
+    const double V = Vcm;
+    const double Betam = m.Betam;
+    const double BVmix = m.BVmix, CVmix = m.CVmix, DVmix = m.DVmix, EVmix = m.EVmix,
+                 FVmix = m.FVmix, GVmix = m.GVmix;
+    const double* dBdn = m.dBdn;
+    const double* dCdn = m.dCdn;
+    const double* dDdn = m.dDdn;
+    const double* dEdn = m.dEdn;
+    const double* dFdn = m.dFdn;
+    const double* dGdn = m.dGdn;
+    const double* dBetadn = m.dBetadn;
+
     const double V2 = V * V;
     const double V4 = V2 * V2;
     const double V5 = V4 * V;
@@ -165,7 +220,7 @@ double Modified_LK(int what, double* xgas, double TK, double Vcm) {
     if (what == 1) return Z;
     if (what == 4) {
         if (!Singular_Terms)
-            for (int p = 0; p < n; p++) dmu[y[p]] = Integral[p];
+            for (int p = 0; p < n; p++) dmu[m.pos[p]] = Integral[p];
         return Z;
     }
     return 0.0;
