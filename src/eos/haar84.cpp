@@ -128,10 +128,222 @@ double AResidual(int what, double TK, double Vcm) {
 double FV(double Vcm, double* nix1, double* nix2, double TK, double PMPa) {
     (void)nix1;
     (void)nix2;
-    // Volumes at or below 10 cm3/mol are not evaluated; the zero stops the
-    // secant search there.
+    // Volumes at or below 10 cm3/mol are not evaluated; the searches below
+    // keep their trial volumes above.
     if (TK <= 0 || Vcm <= 10.0) return 0.0;
     return Pressure_Haar84(TK, Vcm) - PMPa;
+}
+
+// ---------------------------------------------------------------------------
+// Volume search.
+//
+// Below its critical temperature an isotherm P(V) of this equation falls on
+// a liquid branch from 10 cm3/mol to the liquid spinodal and on a vapour
+// branch from the vapour spinodal to zero pressure; between them lies a loop,
+// which below about 550 K holds a second falling stretch of no physical
+// meaning. Above the critical temperature P falls everywhere. The search from
+// the caller's start is kept only when it ends on a root of the start's
+// branch (liquid for a start at or below the critical volume, vapour above
+// it); otherwise that branch is walked from its outer end, where the root
+// is bracketed and refined, and where it has none, the other branch.
+
+const double TCRIT = 647.126;  // K, critical point of the 1984 equation
+const double RHOCRIT = 0.322;  // g/cm3
+const double VMIN = 10.0;      // cm3/mol; the residual is not evaluated below
+const double RGAS = 8.31451;   // J/(mol K), that is cm3 MPa/(mol K)
+// From 200.6 K (where the base function starts) to TCRIT every isotherm has
+// its first pressure maximum above 38.08 cm3/mol and its last minimum below
+// 120.5 cm3/mol: a root with dP/dV < 0 below the first bound is liquid, one
+// above the second vapour. Roots between them are decided by the walks.
+const double TSURE = 0.31 * T0;
+const double VLIQUID_SURE = 38.0;
+const double VVAPOUR_SURE = 121.0;
+
+enum class Branch { Liquid, Vapour, Fluid };
+
+struct Point {
+    double V, f;  // cm3/mol; P(V) - target, MPa
+};
+
+Point At(double V, double TK, double PMPa) { return {V, FV(V, empty, empty, TK, PMPa)}; }
+
+// A root as far as the rounding of the cancelling residual sums allows.
+bool Is_Root(double f, double PMPa) { return std::fabs(f) <= 1e-9 * PMPa + 1e-8; }
+
+// Secant search from V1 and V2 with full steps, until a step is below 1e-11
+// of the volume (the secant then has the root to far better than that).
+// With log_steps, while the pressure is more than a factor 2 from the target
+// the step is taken on ln P against ln V, on which gas-like isotherms are
+// nearly straight; the liquid branch is stepped on P itself, whose logarithm
+// bends too much near a low target. `falling` tells whether the last secant
+// over a span the rounding cannot blur had dP/dV < 0. A zero volume means
+// the search left (Vlo, Vhi) or did not settle in 40 steps.
+struct Secant_End {
+    Point p;
+    bool falling;
+};
+
+Secant_End Secant_Volume(double V1, double V2, double Vlo, double Vhi, double TK, double PMPa,
+                         bool log_steps) {
+    Point a = At(V1, TK, PMPa), b = At(V2, TK, PMPa);
+    bool falling = false;
+    for (int j = 0; j < 40; ++j) {
+        if (a.f == b.f) break;
+        if (std::fabs(b.V - a.V) > 1e-9 * b.V) falling = (b.f - a.f) * (b.V - a.V) < 0;
+        if (b.f == 0) return {b, falling};
+        double V;
+        const double Pa = a.f + PMPa, Pb = b.f + PMPa;
+        if (log_steps && Pa > 0 && Pb > 0 && (Pb > 2 * PMPa || Pb < 0.5 * PMPa)) {
+            const double ya = std::log(Pa / PMPa), yb = std::log(Pb / PMPa);
+            double dx = -yb * (std::log(b.V) - std::log(a.V)) / (yb - ya);
+            dx = std::fmin(std::fmax(dx, -1.0), 1.0);
+            V = b.V * std::exp(dx);
+        } else {
+            double dV = -b.f * (b.V - a.V) / (b.f - a.f);
+            dV = std::fmin(std::fmax(dV, -0.5 * b.V), b.V);
+            V = b.V + dV;
+        }
+        if (!(V > Vlo && V < Vhi)) break;
+        a = b;
+        b = At(V, TK, PMPa);
+        if (std::fabs(b.V - a.V) <= 1e-11 * b.V) return {b, falling};
+    }
+    return {{0.0, 0.0}, false};
+}
+
+// Whether the end e of the secant search is a root on `branch`.
+bool On_Branch(Branch branch, const Secant_End& e, double PMPa) {
+    const Point& p = e.p;
+    if (!(p.V > 0 && Is_Root(p.f, PMPa))) return false;
+    if (branch == Branch::Fluid) return true;  // one falling isotherm
+    if (!e.falling) return false;
+    return branch == Branch::Liquid ? p.V < VLIQUID_SURE : p.V > VVAPOUR_SURE;
+}
+
+// Illinois search on ln V between a (P above the target) and b (below).
+double Refine(Point a, Point b, double TK, double PMPa) {
+    if (a.f == 0) return a.V;
+    if (b.f == 0) return b.V;
+    double xa = std::log(a.V), xb = std::log(b.V);
+    for (int j = 0; j < 200; ++j) {
+        double x = xb - b.f * (xb - xa) / (b.f - a.f);
+        if (!(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) x = 0.5 * (xa + xb);
+        const Point c = At(std::exp(x), TK, PMPa);
+        if (c.f == 0) return c.V;
+        if ((c.f > 0) == (b.f > 0)) {
+            a.f *= 0.5;
+        } else {
+            a = b;
+            xa = xb;
+        }
+        b = c;
+        xb = x;
+        if (std::fabs(xb - xa) <= 4e-16 * std::fabs(xb)) break;
+    }
+    return std::fabs(a.f) < std::fabs(b.f) ? a.V : b.V;
+}
+
+// Golden-section search for the extremum of P between two volumes: the
+// minimum (sign 1) or the maximum (sign -1).
+Point Extremum(double V1, double V2, double sign, double TK, double PMPa) {
+    const double g = 0.3819660112501051;
+    double lo = std::fmin(V1, V2), hi = std::fmax(V1, V2);
+    Point c = At(lo + g * (hi - lo), TK, PMPa), d = At(hi - g * (hi - lo), TK, PMPa);
+    for (int j = 0; j < 100 && hi - lo > 1e-10 * hi; ++j) {
+        if (sign * c.f < sign * d.f) {
+            hi = d.V;
+            d = c;
+            c = At(lo + g * (hi - lo), TK, PMPa);
+        } else {
+            lo = c.V;
+            c = d;
+            d = At(hi - g * (hi - lo), TK, PMPa);
+        }
+    }
+    return sign * c.f < sign * d.f ? c : d;
+}
+
+// The liquid root, walked to from the dense end: secant steps from below
+// the root stay below it on the convex liquid branch; once the pressure
+// stops falling above the target the spinodal is passed, and the root exists
+// only if the minimum lies below the target. 0 when there is none.
+double Walk_Liquid(double TK, double PMPa) {
+    Point a = At(17.0, TK, PMPa);  // below the liquid spinodal from 200 K up
+    while (!(a.f > 0)) {
+        a = At(VMIN + 0.5 * (a.V - VMIN), TK, PMPa);
+        if (a.V - VMIN < 1e-9) return 0.0;
+    }
+    Point back = a, prev = a, cur = At(1.02 * a.V, TK, PMPa);
+    for (int j = 0; j < 200; ++j) {
+        if (cur.f <= 0) return Refine(prev, cur, TK, PMPa);
+        if (!(cur.f < prev.f)) {
+            const Point m = Extremum(back.V, cur.V, 1.0, TK, PMPa);
+            return (m.f <= 0) ? Refine(back, m, TK, PMPa) : 0.0;
+        }
+        double dV = -cur.f * (cur.V - prev.V) / (cur.f - prev.f);
+        if (dV < 1e-7 * cur.V) {  // next to the root: step over it
+            const Point over = At(cur.V * (1 + 1e-7), TK, PMPa);
+            if (over.f <= 0) return Refine(cur, over, TK, PMPa);
+        }
+        dV = std::fmin(dV, (cur.V < VLIQUID_SURE ? 0.1 : 0.01) * cur.V);
+        back = prev;
+        prev = cur;
+        cur = At(cur.V + dV, TK, PMPa);
+    }
+    return 0.0;
+}
+
+// The vapour root, walked to from the dilute end, in density: secant steps
+// from below stay below it where P(1/V) is concave; once the pressure stops
+// rising below the target the spinodal is passed. 0 when there is none.
+double Walk_Vapour(double TK, double PMPa) {
+    // Start beyond the vapour spinodal: dilute enough for any isotherm from
+    // 200 K up, or the ideal gas if that is more dilute.
+    Point a = At(std::fmax(RGAS * TK / PMPa, 1e6), TK, PMPa);
+    for (int k = 0; !(a.f < 0); ++k) {
+        if (k == 60) return 0.0;
+        a = At(2.0 * a.V, TK, PMPa);
+    }
+    Point back = a, prev = a, cur = At(a.V / 1.02, TK, PMPa);
+    for (int j = 0; j < 200; ++j) {
+        if (cur.f >= 0) return Refine(cur, prev, TK, PMPa);
+        if (!(cur.f > prev.f)) {
+            const Point m = Extremum(back.V, cur.V, -1.0, TK, PMPa);
+            return (m.f >= 0) ? Refine(m, back, TK, PMPa) : 0.0;
+        }
+        const double Dp = 1.0 / prev.V, Dc = 1.0 / cur.V;
+        double dD = -cur.f * (Dc - Dp) / (cur.f - prev.f);
+        if (dD < 1e-7 * Dc) {  // next to the root: step over it
+            const Point over = At(cur.V * (1 - 1e-7), TK, PMPa);
+            if (over.f >= 0) return Refine(over, cur, TK, PMPa);
+        }
+        dD = std::fmin(dD, (cur.V > VVAPOUR_SURE ? 1.0 : 0.01) * Dc);
+        back = prev;
+        prev = cur;
+        cur = At(1.0 / (Dc + dD), TK, PMPa);
+        if (!(cur.V > VMIN)) return 0.0;
+    }
+    return 0.0;
+}
+
+// Above the critical temperature: bracket the one root from the start (or
+// the ideal gas) and refine it.
+double Bracket_Fluid(double first, double TK, double PMPa) {
+    const double V0 = (first > VMIN && first < 1e12) ? first : RGAS * TK / PMPa;
+    Point a = At(std::fmax(V0, VMIN + 1.0), TK, PMPa), b = a;
+    if (a.f == 0) return a.V;
+    if (a.f > 0) {
+        for (int k = 0; !(b.f < 0); ++k) {
+            if (k == 100) return 0.0;
+            b = At(2.0 * b.V, TK, PMPa);
+        }
+    } else {
+        for (int k = 0; !(a.f > 0); ++k) {
+            if (k == 60) return 0.0;
+            a = At(VMIN + 0.5 * (a.V - VMIN), TK, PMPa);
+        }
+    }
+    return Refine(a, b, TK, PMPa);
 }
 
 }  // namespace
@@ -143,6 +355,30 @@ double Pressure_Haar84(double TK, double Vcm) {
 
 double Volume_Haar84(double first, double TK, double PMPa) {
     if (!(TK > 0 && PMPa > 0)) return 0.0;
-    return RootSectant(FV, 0.95 * first, 1.05 * first, empty, empty, TK, PMPa,
-                       1e-16, 5000);
+    const double Vcrit = H2O.Mole_Weight / RHOCRIT;
+    const Branch branch = (TK >= TCRIT)      ? Branch::Fluid
+                          : (first > Vcrit) ? Branch::Vapour
+                                            : Branch::Liquid;
+    // Where a root cannot be told to lie on the branch, the search is not
+    // tried: below TSURE, and outside the volumes that are sure.
+    const double Vlo = (branch == Branch::Vapour) ? VVAPOUR_SURE : VMIN;
+    const double Vhi = (branch == Branch::Liquid) ? VLIQUID_SURE : HUGE_VAL;
+    if (0.95 * first > Vlo && 1.05 * first < Vhi &&
+        (branch == Branch::Fluid || TK >= TSURE)) {
+        const Secant_End e = Secant_Volume(0.95 * first, 1.05 * first, Vlo, Vhi, TK, PMPa,
+                                           branch != Branch::Liquid);
+        if (On_Branch(branch, e, PMPa)) return e.p.V;
+    }
+    // Where the start's branch has no root the state has one on the other.
+    double V = 0.0;
+    switch (branch) {
+    case Branch::Liquid:
+        V = Walk_Liquid(TK, PMPa);
+        return (V > 0) ? V : Walk_Vapour(TK, PMPa);
+    case Branch::Vapour:
+        V = Walk_Vapour(TK, PMPa);
+        return (V > 0) ? V : Walk_Liquid(TK, PMPa);
+    case Branch::Fluid: break;
+    }
+    return Bracket_Fluid(first, TK, PMPa);
 }

@@ -7,6 +7,9 @@
 double Pressure_Haar84(double TK, double Vcm);
 
 // Molar volume in cm3/mol at TK (K) and PMPa (MPa), searched from the start
-// volume `first` (cm3/mol); 0 unless TK and PMPa are positive, and 0 when the
-// search fails. The search is local: from 17 to 35 cm3/mol it finds the liquid.
+// volume `first` (cm3/mol); 0 unless TK and PMPa are positive. Always a root
+// with dP/dV < 0: below the critical temperature on the liquid branch for a
+// start at or below the critical volume (55.9 cm3/mol), on the vapour branch
+// above it, and on the other branch where the start's has no root; 0 only
+// when there is no root above 10 cm3/mol.
 double Volume_Haar84(double first, double TK, double PMPa);

@@ -17,6 +17,24 @@ double FP(double PMPa, double* /*nix1*/, double* /*nix2*/, double TK, double Vcm
     return Volume_Shmonov(TK, PMPa) - Vcm;
 }
 
+// A start pressure inside the fit's range, for when the caller's start is
+// not positive or leads nowhere.
+const double RESTART_MPA = 300.0;
+
+double Search(double first, double TK, double Vcm) {
+    return RootSectant(FP, 0.9 * first, 2.0 * first, empty, empty, TK, Vcm, 1e-6, 3000);
+}
+
+// A pressure above the limit whose volume is Vcm to the search's accuracy,
+// on a stretch where the volume falls with pressure (below 773.15 K the
+// volume rises from minus infinity just above the limit).
+bool Is_Root(double P, double TK, double Vcm) {
+    if (!(10.0 * P > PLIMIT_BAR && P < 1e300)) return false;
+    const double V = Volume_Shmonov(TK, P);
+    if (!(std::fabs(V - Vcm) <= 1e-5 * Vcm)) return false;
+    return Volume_Shmonov(TK, P * (1 + 1e-6)) < V;
+}
+
 }  // namespace
 
 double Volume_Shmonov(double TK, double PMPa) {
@@ -28,10 +46,13 @@ double Volume_Shmonov(double TK, double PMPa) {
 
 double Pressure_Shmonov(double first, double TK, double Vcm) {
     if (!(TK > 0 && Vcm > 0)) return 0.0;
-    const double P = RootSectant(FP, 0.9 * first, 2.0 * first, empty, empty, TK,
-                                 Vcm, 1e-6, 3000);
-    // Trial pressures that all stay below the limit see a constant residual;
-    // the search then stops at a point that is no root.
-    if (!(10.0 * P > PLIMIT_BAR)) return 0.0;
-    return P;
+    // Trial pressures that all stay below the limit see a constant residual
+    // and the search stops at a point that is no root; a start from the
+    // Redlich & Kwong pressure is 0 at or below that equation's co-volume.
+    if (first > 0) {
+        const double P = Search(first, TK, Vcm);
+        if (Is_Root(P, TK, Vcm)) return P;
+    }
+    const double P = Search(RESTART_MPA, TK, Vcm);
+    return Is_Root(P, TK, Vcm) ? P : 0.0;
 }

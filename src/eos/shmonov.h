@@ -7,7 +7,8 @@
 double Volume_Shmonov(double TK, double PMPa);
 
 // Pressure in MPa at which Volume_Shmonov equals Vcm (cm3/mol) at TK (K),
-// searched from 0.9 and 2.0 times the start pressure `first` (MPa). 0 unless
-// TK > 0 and Vcm > 0, 0 when the search fails, and 0 when it ends at or below
-// 144.7 MPa, where the volume function is not defined and so no root exists.
+// searched from 0.9 and 2.0 times the start pressure `first` (MPa), and from
+// 300 MPa when `first` is not positive or that search ends on no root. Only a
+// root above 144.7 MPa where the volume falls with pressure is returned (to
+// the search's 1e-6); 0 unless TK > 0 and Vcm > 0, and 0 where there is none.
 double Pressure_Shmonov(double first, double TK, double Vcm);

@@ -1,6 +1,8 @@
 // Sterner & Bodnar (1991) H2O-CO2 volume equation.
 #include "eos/stern91.h"
 
+#include <cmath>
+
 #include "eos/haar84.h"
 #include "eos/shmonov.h"
 #include "globals/equation.h"
@@ -12,6 +14,64 @@ const double PLIMIT_BAR = 1447.0;  // lower limit of the fit
 
 double FP(double PMPa, double* xgas, double* /*nix*/, double TK, double Vcm) {
     return Volume_Sterner91(xgas, TK, PMPa) - Vcm;
+}
+
+// A start pressure inside the fit's range, for when the caller's start is
+// not positive or leads nowhere.
+const double RESTART_MPA = 300.0;
+
+// A pressure above the limit whose volume is Vcm to 1e-6, on a stretch where
+// the volume falls with pressure.
+bool Is_Root(double P, double* xgas, double TK, double Vcm) {
+    if (!(10.0 * P > PLIMIT_BAR && P < 1e300)) return false;
+    const double V = Volume_Sterner91(xgas, TK, P);
+    if (!(std::fabs(V - Vcm) <= 1e-6 * Vcm)) return false;
+    return Volume_Sterner91(xgas, TK, P * (1 + 1e-6)) < V;
+}
+
+// The root on the falling stretch of V(P), bracketed from RESTART_MPA: upward
+// by doubling when the volume there is still above Vcm, else down toward the
+// limit by halving the distance, which ends when the volume stops rising
+// (below 773.15 K the CO2 volume turns down to minus infinity just above the
+// limit) or 0.1 % above the limit; then an Illinois search on ln P. 0 when
+// no root is bracketed.
+double Bracket_Search(double* xgas, double TK, double Vcm) {
+    const double Plim = 0.1 * PLIMIT_BAR;
+    double a = RESTART_MPA, fa = FP(a, xgas, empty, TK, Vcm);  // fa > 0 below the root
+    double b = a, fb = fa;
+    if (fa > 0) {
+        for (int k = 0; !(fb < 0); ++k) {
+            if (k == 40) return 0.0;
+            b *= 2.0;
+            fb = FP(b, xgas, empty, TK, Vcm);
+        }
+    } else {
+        const double Pnear = Plim * (1 + 1e-3);
+        for (int k = 0; !(fa > 0); ++k) {
+            if (k == 12) return 0.0;
+            b = a;
+            fb = fa;
+            a = (k == 11) ? Pnear : Plim + 0.5 * (a - Plim);
+            fa = FP(a, xgas, empty, TK, Vcm);
+            if (!(fa > fb)) return 0.0;
+        }
+    }
+    double xa = std::log(a), xb = std::log(b);
+    for (int j = 0; j < 200 && std::fabs(xb - xa) > 1e-15 * std::fabs(xb); ++j) {
+        double x = xb - fb * (xb - xa) / (fb - fa);
+        if (!(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) x = 0.5 * (xa + xb);
+        const double fx = FP(std::exp(x), xgas, empty, TK, Vcm);
+        if (fx == 0) return std::exp(x);
+        if ((fx > 0) == (fb > 0)) {
+            fa *= 0.5;
+        } else {
+            xa = xb;
+            fa = fb;
+        }
+        xb = x;
+        fb = fx;
+    }
+    return std::exp(std::fabs(fa) < std::fabs(fb) ? xa : xb);
 }
 
 }  // namespace
@@ -39,10 +99,16 @@ double Volume_Sterner91(double* xgas, double TK, double PMPa) {
 
 double Pressure_Sterner91(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0 && Vcm > 0)) return 0.0;
-    const double P = RootSectant(FP, 0.9 * first, 1.1 * first, xgas, empty, TK,
-                                 Vcm, 1e-12, 1000);
-    // Trial pressures that all stay below the limit see a constant residual;
-    // the search then stops at a point that is no root.
-    if (!(10.0 * P > PLIMIT_BAR)) return 0.0;
-    return P;
+    // Trial pressures that all stay below the limit see a constant residual
+    // and the search stops at a point that is no root; a start from the
+    // Redlich & Kwong pressure is 0 at or below that equation's co-volume.
+    // A secant search from a fair start settles within a few tens of steps;
+    // one that has not by 40 is left to the bracketing search.
+    if (first > 0) {
+        const double P = RootSectant(FP, 0.9 * first, 1.1 * first, xgas, empty, TK, Vcm,
+                                     1e-12, 40);
+        if (Is_Root(P, xgas, TK, Vcm)) return P;
+    }
+    const double P = Bracket_Search(xgas, TK, Vcm);
+    return Is_Root(P, xgas, TK, Vcm) ? P : 0.0;
 }

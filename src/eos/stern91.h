@@ -10,7 +10,8 @@
 double Volume_Sterner91(double* xgas, double TK, double PMPa);
 
 // Pressure in MPa at which Volume_Sterner91 equals Vcm (cm3/mol) at TK (K),
-// searched from 0.9 and 1.1 times the start pressure `first` (MPa). 0 unless
-// TK > 0 and Vcm > 0, 0 when the search fails, and 0 when it ends at or below
-// 144.7 MPa, where the volume function is not defined and so no root exists.
+// searched from 0.9 and 1.1 times the start pressure `first` (MPa), and from
+// 300 MPa when `first` is not positive or that search ends on no root. Only a
+// root above 144.7 MPa where the volume falls with pressure is returned; 0
+// unless TK > 0 and Vcm > 0, and 0 where there is no such root.
 double Pressure_Sterner91(double first, double* xgas, double TK, double Vcm);

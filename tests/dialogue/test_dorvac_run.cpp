@@ -586,4 +586,37 @@ TEST_F(DorvacRun, EndOfInputAtEveryPromptEndsTheRun) {
     }
 }
 
+// Sterner & Bodnar (item 9 of the pure-water menu, code 60) without host at
+// liquid-like volumes, where the Redlich & Kwong start pressure is 0 or far
+// off. 20 cc/mol, 400 to 600 C: IAPWS-95 (python3-iapws 1.5.3) gives 410.13,
+// 584.43 and 752.88 MPa; the water volume of Haar et al. (1984), which the
+// model takes for pure water, lies 2.1, 3.7 and 5.3 % below.
+TEST_F(DorvacRun, SternerBodnarPureWaterDenserThanTheRedlichKwongCovolume) {
+    const Outcome r = Dorvac("1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 20\n9 y\n0\n400 600 2\nsb.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Rows(r.File("sb.txt"));
+    ASSERT_EQ(rows.size(), 3u);
+    const double iapws[] = {410.13, 584.43, 752.88};
+    const double rel[] = {0.03, 0.045, 0.06};
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(rows[i].size(), 5u);
+        EXPECT_NEAR(rows[i][0], 673.15 + 100.0 * i, 1e-6) << i;
+        EXPECT_NEAR(rows[i][2], iapws[i], rel[i] * iapws[i]) << i;
+        EXPECT_EQ(rows[i][4], 20.0) << i;
+    }
+}
+
+// 45.5 cc/mol at 550 C is 87.4 MPa by IAPWS-95, below the fit's 144.7 MPa:
+// no pressure, so the row is the one of a failed point (25 C, 0.1 MPa).
+TEST_F(DorvacRun, SternerBodnarGivesNoPressureBelowItsRange) {
+    const Outcome r = Dorvac("1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 45.5\n9 y\n0\n550 600 1\nsb.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto rows = Rows(r.File("sb.txt"));
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows[0].size(), 5u);
+    EXPECT_EQ(rows[0][0], 298.15);
+    EXPECT_EQ(rows[0][2], 0.1);
+    EXPECT_EQ(rows[0][4], 45.5);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "eos/redlich.h"
 #include "eos/shmonov.h"
 
 namespace {
@@ -50,15 +51,37 @@ TEST(ShmonovPressure, InvertsTheVolume) {
 
 TEST(ShmonovPressure, NoRootBelowTheLimitGivesZero) {
     // Every trial pressure stays at or below 144.7 MPa: the residual is the
-    // constant -V and the search ends near 3.1 x first, which is no root.
+    // constant -V and the search ends near 3.1 x first, which is no root;
+    // searched again from inside the range, 100 cm3/mol has no root either.
     for (double first : {10.0, 30.0, 45.0})
         for (double T : {400.0, 1000.0})
             EXPECT_EQ(Pressure_Shmonov(first, T, 100.0), 0.0) << first << " " << T;
 }
 
-TEST(ShmonovPressure, FailedStartOrBadStateGivesZero) {
-    EXPECT_EQ(Pressure_Shmonov(0.0, 1000.0, 57.9), 0.0);
-    EXPECT_EQ(Pressure_Shmonov(-250.0, 1000.0, 57.9), 0.0);
+// Below 29.7 cm3/mol, the co-volume of CO2 in the Redlich & Kwong equation,
+// the isochore program's start pressure is 0. Volumes from pressures of 150
+// to 3000 MPa (on the stretch where the volume falls with pressure) come
+// back to their pressure, to the search's accuracy.
+TEST(ShmonovPressure, VolumesBelowTheRedlichKwongCovolume) {
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    int n = 0;
+    for (double T = 373.0; T <= 1273.0; T += 50.0)
+        for (double P = 150.0; P <= 3000.0; P += 50.0) {
+            const double V = Volume_Shmonov(T, P);
+            if (!(V > 0 && V < 29.7) || !(Volume_Shmonov(T, 1.001 * P) < V)) continue;
+            ++n;
+            const double first = Pressure_Redlich(co2, T, V);
+            EXPECT_EQ(first, 0.0);
+            EXPECT_NEAR(Pressure_Shmonov(first, T, V), P, 1e-5 * P) << T << " K, " << P << " MPa";
+        }
+    EXPECT_GT(n, 100);
+}
+
+TEST(ShmonovPressure, FailedStartIsSearchedAgainBadStateGivesZero) {
+    // 57.923560181252654 cm3/mol is the volume at 1000 K and 300 MPa.
+    for (double first : {0.0, -250.0})
+        EXPECT_NEAR(Pressure_Shmonov(first, 1000.0, 57.923560181252654), 300.0, 1e-5 * 300.0)
+            << first;
     EXPECT_EQ(Pressure_Shmonov(250.0, 0.0, 57.9), 0.0);
     EXPECT_EQ(Pressure_Shmonov(250.0, 1000.0, 0.0), 0.0);
     EXPECT_EQ(Pressure_Shmonov(250.0, -1000.0, 57.9), 0.0);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "eos/haar84.h"
+#include "eos/redlich.h"
 #include "eos/stern91.h"
 
 namespace {
@@ -60,25 +61,97 @@ TEST(Sterner91Pressure, InvertsTheVolume) {
     }
 }
 
-TEST(Sterner91Pressure, NoRootBelowTheLimitGivesZero) {
-    // Trial pressures from 90 and 110 MPa stay below 144.7 MPa: the residual
-    // is the constant -V and the search ends near 130 MPa, which is no root.
-    const Gases fluids[] = {Gases(0.7, 0.3), Gases(1, 0), Gases(0, 1), Gases(0.2, 0.2, 0.6)};
-    for (const Gases& f : fluids) {
-        Gases g = f;
-        for (double V : {20.0, 45.0, 300.0})
-            EXPECT_EQ(Pressure_Sterner91(100.0, g.x, 873.15, V), 0.0) << V;
+TEST(Sterner91Pressure, StartBelowTheLimitIsSearchedAgainFromInsideIt) {
+    // Trial pressures from 90 and 110 MPa stay below 144.7 MPa, where the
+    // residual is the constant -V; the search starts again inside the range
+    // and finds the root where there is one, 0 where there is none.
+    // At 873.15 K the volume above the limit stays below 36.3 cm3/mol for
+    // water and below 25 for the fluid with 0.6 CH4 (which the fit ignores).
+    const struct {
+        Gases g;
+        double V;
+        bool root;
+    } cases[] = {
+        {Gases(0.7, 0.3), 20.0, true},        {Gases(0.7, 0.3), 45.0, true},
+        {Gases(1, 0), 20.0, true},            {Gases(1, 0), 45.0, false},
+        {Gases(0, 1), 20.0, true},            {Gases(0, 1), 45.0, true},
+        {Gases(0.2, 0.2, 0.6), 20.0, true},   {Gases(0.2, 0.2, 0.6), 45.0, false},
+        {Gases(0.7, 0.3), 300.0, false},      {Gases(0, 1), 300.0, false},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << c.g.x[0] << " H2O, " << c.V << " cm3/mol");
+        const double P = Pressure_Sterner91(100.0, c.g.x, 873.15, c.V);
+        if (!c.root) {
+            EXPECT_EQ(P, 0.0);
+            continue;
+        }
+        EXPECT_GT(P, 144.7);
+        EXPECT_NEAR(Volume_Sterner91(c.g.x, 873.15, P), c.V, 1e-9 * c.V);
     }
 }
 
-TEST(Sterner91Pressure, FailedStartOrBadStateGivesZero) {
+TEST(Sterner91Pressure, FailedStartIsSearchedAgainBadStateGivesZero) {
     Gases g(0.7, 0.3);
-    EXPECT_EQ(Pressure_Sterner91(0.0, g.x, 873.15, 30.0), 0.0);
-    EXPECT_EQ(Pressure_Sterner91(-300.0, g.x, 873.15, 30.0), 0.0);
+    for (double first : {0.0, -300.0}) {
+        const double P = Pressure_Sterner91(first, g.x, 873.15, 30.0);
+        EXPECT_GT(P, 144.7) << first;
+        EXPECT_NEAR(Volume_Sterner91(g.x, 873.15, P), 30.0, 3e-8) << first;
+    }
     EXPECT_EQ(Pressure_Sterner91(300.0, g.x, 0.0, 30.0), 0.0);
     EXPECT_EQ(Pressure_Sterner91(300.0, g.x, 873.15, 0.0), 0.0);
     EXPECT_EQ(Pressure_Sterner91(300.0, g.x, -873.15, 30.0), 0.0);
     EXPECT_EQ(Pressure_Sterner91(300.0, g.x, 873.15, -30.0), 0.0);
+}
+
+// Pure water with the isochore program's start, the Redlich & Kwong pressure,
+// which is 0 at 20 cm3/mol (below its co-volume of 21.1). IAPWS-95 pressures
+// (python3-iapws 1.5.3): 20 cm3/mol 410.13, 584.43, 752.88 MPa; 21.5 cm3/mol
+// 272.54, 422.88, 568.77 MPa. Pure water is the 1984 equation alone, whose
+// own pressure at these states lies 0.7 to 5.3 % below IAPWS-95; the search
+// reproduces that pressure.
+TEST(Sterner91Pressure, PureWaterAtLiquidLikeVolumes) {
+    const struct {
+        double V, C, iapws, rel;
+    } cases[] = {
+        {20.0, 400, 410.13, 0.03},  {20.0, 500, 584.43, 0.045}, {20.0, 600, 752.88, 0.06},
+        {21.5, 400, 272.54, 0.03},  {21.5, 500, 422.88, 0.03},  {21.5, 600, 568.77, 0.035},
+    };
+    Gases water(1, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.V << " cm3/mol, " << c.C << " C");
+        const double T = c.C + 273.15;
+        const double P = Pressure_Sterner91(Pressure_Redlich(water.x, T, c.V), water.x, T, c.V);
+        EXPECT_NEAR(P, c.iapws, c.rel * c.iapws);
+        EXPECT_NEAR(P, Pressure_Haar84(T, c.V), 1e-9 * P);
+    }
+    // 45.5 cm3/mol at 550 C is 87.4 MPa by IAPWS-95, below the fit's range.
+    EXPECT_EQ(Pressure_Sterner91(Pressure_Redlich(water.x, 823.15, 45.5), water.x, 823.15, 45.5),
+              0.0);
+}
+
+// Whatever the start, a pressure is a root of the volume above the limit, or 0.
+void Expect_Root_Or_Zero(Gases g, double T, double V, double P) {
+    if (P == 0.0) return;
+    EXPECT_GT(P, 144.7);
+    EXPECT_LT(P, 5000.0);
+    EXPECT_NEAR(Volume_Sterner91(g.x, T, P), V, 1e-6 * V);
+}
+
+TEST(Sterner91Pressure, WaterRichFluidGetsARootOrNothing) {
+    Gases mix(0.9, 0.1);
+    // 773 K: every volume from 19 to 24 cm3/mol has a pressure.
+    for (double V = 19.0; V <= 24.0; V += 0.25) {
+        const double P = Pressure_Sterner91(Pressure_Redlich(mix.x, 773.0, V), mix.x, 773.0, V);
+        EXPECT_GT(P, 0.0) << V;
+        Expect_Root_Or_Zero(mix, 773.0, V, P);
+    }
+    for (Gases g : {Gases(0.9, 0.1), Gases(1, 0)})
+        for (double T = 300.0; T <= 1000.0; T += 25.0)
+            for (double V = 18.0; V <= 60.0; V += 1.0) {
+                SCOPED_TRACE(testing::Message() << g.x[0] << " H2O, " << T << " K, " << V);
+                const double first = Pressure_Redlich(g.x, T, V);
+                Expect_Root_Or_Zero(g, T, V, Pressure_Sterner91(first, g.x, T, V));
+            }
 }
 
 }  // namespace
