@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -119,7 +120,11 @@ TEST(ZozuFaults, IceMeltingSalinityAgainstBodnar1993) {
             double molality = 0, mass = 0;
             line >> molality >> mass;
             EXPECT_NEAR(molality, c.bodnar, 0.02 * c.bodnar) << system;
-            EXPECT_NEAR(mass, 100.0 * molality * M_NaCl / (molality * M_NaCl + 1000.0), 2e-6)
+            // Both figures are printed to 1e-6: the molality's rounding moves
+            // the mass% by its slope, about 5 mass% per mol/kg.
+            const double slope = 1e5 * M_NaCl / std::pow(molality * M_NaCl + 1000.0, 2);
+            EXPECT_NEAR(mass, 100.0 * molality * M_NaCl / (molality * M_NaCl + 1000.0),
+                        5e-7 * (1.0 + slope) + 1e-9)
                 << system;
             EXPECT_NEAR(After(run.out, "\n\tMass% NaCl = "), mass, 1e-4 * mass) << system;
             m[k++] = molality;
