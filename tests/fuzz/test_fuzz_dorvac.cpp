@@ -197,42 +197,11 @@ bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
     return Rows(text) == Console_Rows(r.out);
 }
 
-// The reference block of the model last shown before the confirmation.
-std::string Chosen_Model(const std::string& out) {
-    const std::size_t p = out.rfind("Details Reference:");
-    return p == std::string::npos ? std::string() : out.substr(p, 400);
-}
-
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-// Failure families whose faults are being mended elsewhere at the time of
-// writing; each is left out by its own signature, and goes away with its
-// mend. Answers outside physical bounds (absurd temperatures, fractions,
-// molalities), a cation without water, step counts beyond 100,000, and the
-// slow Lee & Kesler and Sterner & Bodnar searches.
-bool Mended_Elsewhere(const fuzz::Run& r, const std::string& family) {
-    const bool nan = Has(family, "nan or inf");
-    if (nan && (Has(family, "NaCl") || Has(family, "KCl") || Has(family, "CaCl") ||
-                Has(family, "MgCl")))
-        return true;  // salinity of a fluid without water, or of an absurd salinity
-    if (nan && (Has(family, "Density =") || Has(family, "Molar volume =")))
-        return true;  // fractions or densities outside their bounds
-    if (nan && Console_Rows(r.out) > 0) return true;  // absurd temperature limits
-    if (Console_Rows(r.out) > 100001) return true;     // step counts beyond 100,000
-    if (family == "over the time bound" || family == "signal 25") {
-        const std::string model = Chosen_Model(r.out);
-        if (Has(model, "Lee & Kesler (1975)") || Has(model, "Sterner & Bodnar (1991)"))
-            return true;
-    }
-    return false;
-}
-
 class FuzzDorvac : public testing::TestWithParam<int> {};
 
 TEST_P(FuzzDorvac, RandomScriptsEndSoundly) {
     fuzz::Checker check;
     check.complete = Complete;
-    check.skip = Mended_Elsewhere;
     fuzz::Run_Shard("DORVAC", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 

@@ -207,29 +207,11 @@ bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
            r.out.find("End of program") != std::string::npos;
 }
 
-bool Has(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
-// Failure families whose faults are being mended elsewhere at the time of
-// writing; each is left out by its own signature, and goes away with its
-// mend: the bubble/dew-point solver ending without a result (Th -nan), the
-// ice-melting solver beyond the range where brine freezes, the Lee & Kesler
-// search, and answers outside their bounds.
-bool Mended_Elsewhere(const fuzz::Run& r, const std::string& family) {
-    if (Has(family, "Homogenisation temperature = -nan")) return true;
-    if (Has(family, "Th (K)") && Has(family, "nan")) return true;
-    if (Has(family, "nan or inf") && Has(r.out, "x(")) return true;  // fractions out of [0, 1]
-    if (family == "over the time bound" &&
-        (Has(r.out, "Final melting temperature of ice") || Has(r.out, "Lee & Kesler")))
-        return true;
-    return false;
-}
-
 class FuzzZozu : public testing::TestWithParam<int> {};
 
 TEST_P(FuzzZozu, RandomScriptsEndSoundly) {
     fuzz::Checker check;
     check.complete = Complete;
-    check.skip = Mended_Elsewhere;
     fuzz::Run_Shard("zozu", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 
