@@ -9,7 +9,6 @@
 //   KESTRANE_FUZZ_SEED  seed of the scripts [fixed]
 //   KESTRANE_FUZZ_TRACE when set, one line per run: index, status, CPU time
 //                       and the answers
-//   KESTRANE_FUZZ_ALL   when set, no failure family is left out
 //   KESTRANE_FUZZ_SLICE i/n: this process runs slice i (0 .. n-1) of each
 //                       shard, so that n processes per shard share it
 // e.g. KESTRANE_FUZZ_RUNS=100000 KESTRANE_FUZZ_SEED=7 ctest -R fuzz -j14
@@ -442,17 +441,7 @@ inline std::size_t Answer_Bytes(const std::vector<std::string>& answers) {
 struct Checker {
     // Whether a result file is whole, given the console of its run.
     std::function<bool(const Run&, const std::string& name, const std::string& text)> complete;
-    // Families left out on purpose (see the caller's comment), by name.
-    std::function<bool(const Run&, const std::string& family)> skip;
-
     std::string Family(const Run& r, const std::vector<std::string>& answers) const {
-        std::string f = Raw_Family(r, answers);
-        static const bool all = std::getenv("KESTRANE_FUZZ_ALL") != nullptr;
-        if (!f.empty() && skip && !all && skip(r, f)) return "";
-        return f;
-    }
-
-    std::string Raw_Family(const Run& r, const std::vector<std::string>& answers) const {
         if (Has_Sanitizer_Report(r)) return "sanitizer report";
         if (r.stopped || r.cpu > Cpu_Bound()) return "over the time bound";
         if (r.signal != 0) return "signal " + std::to_string(r.signal);
