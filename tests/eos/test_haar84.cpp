@@ -32,6 +32,9 @@ TEST(Haar84Pressure, KnownStates) {
         // below 200.59 K and above 5344.8 K the base part drops out
         {180.0, 18.0, -4421.05, 5e-3},
         {5400.0, 50.0, 31.5509, 5e-5},
+        // the published critical point of the 1984 equation: 647.126 K,
+        // 0.322 g/cm3, 22.055 MPa; every one of its 40 terms acts here
+        {647.126, 18.01528 / 0.322, 22.055, 1e-3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.T);
