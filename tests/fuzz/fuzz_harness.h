@@ -253,20 +253,28 @@ inline void Remove_Tree(const std::string& path) {
 // given three times the bound.
 inline double Cpu_Bound() { return Sanitized ? 30.0 : 10.0; }
 
-// Runs the program on the answers in a fresh temporary folder. The run is
+// Runs the program on the answers in a fresh folder of its own. The run is
 // measured in CPU time, which other jobs on the machine hardly change; the
 // wall clock only stops a run that has long outlived its bound.
 inline Run Run_Program(const std::string& program, const std::vector<std::string>& answers) {
     Run run;
-    char tmpl[] = "/tmp/kestrane_fuzz_XXXXXX";
-    const char* dir = mkdtemp(tmpl);
-    if (dir == nullptr) {
+    // The folders live in the build tree: a harness stopped from outside
+    // (a CTest timeout) leaves its last folder there, never in /tmp.
+    const std::string parent = std::string(KESTRANE_BINARY_DIR) + "/fuzz_runs";
+    mkdir(parent.c_str(), 0700);
+    std::string tmpl = parent + "/run_XXXXXX";
+    if (mkdtemp(&tmpl[0]) == nullptr) {
         run.err = "mkdtemp failed";
         return run;
     }
-    const std::string d = dir;
+    const std::string d = tmpl;
     {
         std::FILE* f = std::fopen((d + "/.answers").c_str(), "wb");
+        if (f == nullptr) {
+            Remove_Tree(d);
+            run.err = "cannot write the answers";
+            return run;
+        }
         const std::string text = Join(answers);
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
@@ -547,14 +555,20 @@ inline void Run_Shard(const std::string& program, int shard, long total,
     for (const auto& [f, n] : count) summary << ", " << f << " " << n;
     std::printf("[fuzz] %s\n[fuzz] slowest script: %s\n", summary.str().c_str(),
                 Show(slowest_script).c_str());
+    std::fflush(stdout);
     // At most a few families shrunk per shard, each within a time budget
-    // (a run over the time bound costs its bound at every try).
+    // (a run over the time bound costs its bound at every try), and all of
+    // them well within the test's timeout, so that the report is printed.
     int shrunk_families = 0;
+    const auto shrink_start = std::chrono::steady_clock::now();
     for (const auto& [f, answers] : first) {
         const bool slow = f == "over the time bound";
+        const double spent =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - shrink_start).count();
+        const double left = std::min(slow ? 120.0 : 60.0, 240.0 - spent);
         const std::vector<std::string> shrunk =
-            (shrunk_families++ < 6) ? Shrink(program, check, answers, f, 300, slow ? 120.0 : 60.0)
-                                    : answers;
+            (shrunk_families++ < 6 && left > 0.0) ? Shrink(program, check, answers, f, 300, left)
+                                                  : answers;
         ADD_FAILURE() << program << ": " << f << " (" << count[f] << " of " << runs
                       << " runs)\n  seed " << seed << ", script " << first_index[f]
                       << "\n  answers: " << Show(answers) << "\n  shrunk:  " << Show(shrunk);

@@ -36,9 +36,16 @@ const Found Scripts[] = {
     // The bubble/dew-point search without convergence: "Th (K) -nan"; now
     // no homogenisation point, and the pressure is asked again.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20", "bubble/dew point without convergence", 1},
+    // This script and the subnormal-volume one above as first found: the
+    // file name they end on is now refused where a value is asked again.
+    {"zozu", "1 7 0.5 0.5 4 5 2 4 20 z.txt", "bubble/dew point without convergence, as found", 1},
+    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume, as found",
+     1},
     // Ice melting above 0 C: 9 to 12 s in the ice-melting solver; now
     // refused and asked again.
     {"zozu", "1 2 2 8 1 5 -5 2 1 100 2 z.txt", "Tm(ice) above 0 C"},
+    // Ice melting below the eutectic: 9.5 s in the ice-melting solver.
+    {"zozu", "1 4 3 -42.4104 3 4 1 -44.7823 43.6838", "Tm(ice) below the eutectic", 1},
     // Write errors ended both programs with status 0.
     {"zozu", "1 1 1 100 2 /dev/full", "zozu result on a full device", 2},
     {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 10 /dev/full", "DORVAC result on a full device", 2},
@@ -78,6 +85,12 @@ TEST(FoundScripts, PassEveryCheckWithinFiveSeconds) {
         EXPECT_EQ(check.Family(r, answers), "") << f.what << "\n  " << f.answers;
         EXPECT_LT(r.cpu, bound) << f.what << "\n  " << f.answers;
         EXPECT_EQ(r.status, f.status) << f.what;
+        // A run that ends early leaves no file; a whole run leaves its
+        // result under the name given, no temporary beside it.
+        for (const auto& file : r.files) {
+            EXPECT_EQ(r.status, 0) << f.what << ": left " << file.first;
+            EXPECT_EQ(file.first.find(".tmp"), std::string::npos) << f.what << ": left " << file.first;
+        }
     }
 }
 
