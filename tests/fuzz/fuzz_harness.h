@@ -455,6 +455,13 @@ struct Checker {
         if (r.signal != 0) return "signal " + std::to_string(r.signal);
         if (r.status != 0 && r.status != 1 && r.status != 2)
             return "exit status " + std::to_string(r.status);
+        // Status 1 is the end of the input and 2 a result file that could
+        // not be written; each says so.
+        if (r.status == 1 &&
+            r.err.find("The input ended before the dialogue was complete.") == std::string::npos)
+            return "exit status 1 without the end of the input";
+        if (r.status == 2 && (r.out + r.err).find("could not be written") == std::string::npos)
+            return "exit status 2 without a write error";
         if (Prompt_Count(r.out) > static_cast<long>(Answer_Bytes(answers)) + 20)
             return "prompt repeated without reading";
         const std::string console = Nan_Or_Inf_Line(r.out);
