@@ -126,7 +126,10 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK,
     const double y2 = -R * TK;
     const double y1 = Am / sT - R * TK * Bm - PMPa * Bm * Bm;
     const double y0 = -Am * Bm / sT;
-    return Cubic_Volume(what, y3, y2, y1, y0);
+    // Just above the overflow (H2O with CO2 up to about 75.3 K) the
+    // complexing term is finite but the cubic's terms are not: no root.
+    const double V = Cubic_Volume(what, y3, y2, y1, y0);
+    return std::isfinite(V) ? V : 0.0;
 }
 
 void Fugacity_Bowers(int phase, double* xgas, double* xsalt, double TK,

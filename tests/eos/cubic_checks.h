@@ -266,6 +266,14 @@ inline void Check_No_Complexing_Overflow(const Model& m) {
     Fill_Slot(1, 5.0);
     m.fugacity(1, wet, 60.0, 1.0, 100.0);
     EXPECT_TRUE(Invalid_Slot(1));
+    // Just above the overflow the complexing term is finite, yet too large
+    // for the cubic: no volume, never NaN.
+    for (double T : {74.65, 74.7, 75.0, 75.23})
+        for (double P : {0.001, 0.1, 1.0, 10.0, 100.0, 1000.0})
+            for (int what : {0, 2}) {
+                const double v = m.volume(what, wet, T, P);
+                EXPECT_TRUE(std::isfinite(v) && v >= 0.0) << T << " K, " << P << " MPa, root " << what;
+            }
 }
 
 }  // namespace cubic_checks
