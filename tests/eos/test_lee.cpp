@@ -117,7 +117,10 @@ TEST(LeeKesler, CirclingVolumesReproduceTheirPressure) {
 
 // States inside the liquid-vapour region of water, where the pressure search
 // wandered among the branches of the isotherm: 136 s for the first, and
-// 9.9e-324 MPa (no root) for the second. Both give 0, and quickly.
+// 9.9e-324 MPa (no root) for the second. All give 0, and quickly. At 400 K
+// (IAPWS-95: saturated at 0.2458 MPa, liquid 19.2 and vapour 13156 cm3/mol)
+// a trial pressure without a volume ends the search; searches carried on
+// past one reach loop pressures of 1.7 and 2.8 MPa.
 TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -128,6 +131,8 @@ TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
     } cases[] = {
         {"H2O 300 K 150 cm3/mol", h2o, 300.0, 150.0, Pressure_Redlich(h2o, 300.0, 150.0)},
         {"H2O 300 K 100 cm3/mol", h2o, 300.0, 100.0, Pressure_Redlich(h2o, 300.0, 100.0)},
+        {"H2O 400 K 300 cm3/mol", h2o, 400.0, 300.0, Pressure_Redlich(h2o, 400.0, 300.0)},
+        {"H2O 400 K 700 cm3/mol", h2o, 400.0, 700.0, Pressure_Redlich(h2o, 400.0, 700.0)},
         {"no start pressure", co2, 400.0, 100.0, 0.0},
     };
     for (const auto& c : cases) {
