@@ -5,6 +5,7 @@
 #include <string>
 
 #include "globals/console.h"
+#include "globals/figure.h"
 #include "globals/numdef.h"
 #include "thermo/kfactor.h"
 
@@ -32,29 +33,18 @@ void Split_One(double F, double z, double K, double* x, double* y) {
     *y = K * *x;
 }
 
-// A figure of the solvers' result blocks: a model far outside its range
-// (a fugacity coefficient that overflows at a few kelvin) is no result.
-struct Shown {
-    double x;
-    const char* unit = "";
-};
-std::ostream& operator<<(std::ostream& out, Shown f) {
-    if (std::isfinite(f.x)) return out << f.x << f.unit;
-    return out << "no result";
-}
-
 void Print_One_Phase(const char* title, int slot, double Vcm,
                      const double* zgas, const double* zsalt,
                      const double* gas, const double* salt) {
-    std::cout << "\n\n" << title << "\t\t" << Shown{Vcm, " cc/mol"};
+    std::cout << "\n\n" << title << "\t\t" << Figure{Vcm, " cc/mol"};
     for (int i = 0; i < 10; ++i)
         if (zgas[i] > 0)
-            std::cout << "\n" << gas_label[i] << Shown{gas[i]} << " (f = "
-                      << Shown{gases[i]->Fugacity[slot], " MPa"} << ")";
+            std::cout << "\n" << gas_label[i] << Figure{gas[i]} << " (f = "
+                      << Figure{gases[i]->Fugacity[slot], " MPa"} << ")";
     for (int j = 0; j < 5; ++j)
         if (zsalt[j] > 0)
-            std::cout << "\n" << salt_label[j] << Shown{salt[j]} << " (f = "
-                      << Shown{salts[j]->Fugacity[slot], " MPa"} << ")";
+            std::cout << "\n" << salt_label[j] << Figure{salt[j]} << " (f = "
+                      << Figure{salts[j]->Fugacity[slot], " MPa"} << ")";
 }
 
 // One restart value, asked again with error while not acceptable.
@@ -206,8 +196,8 @@ void Print_Result_Head(double TK, const char* degree, double PMPa) {
     std::cout.precision(6);
     std::cout << "\n" << std::string(75, '*')
               << "\nResult of Liquid-Vapour Equilibria Calculations"
-              << "\n\nTemperature = " << Shown{TK, " K"} << ", " << Shown{TK - 273.15, degree}
-              << "\nPressure = " << Shown{PMPa, " MPa"} << ", " << Shown{10.0 * PMPa, " bar"};
+              << "\n\nTemperature = " << Figure{TK, " K"} << ", " << Figure{TK - 273.15, degree}
+              << "\nPressure = " << Figure{PMPa, " MPa"} << ", " << Figure{10.0 * PMPa, " bar"};
 }
 
 void Print_Phases(int phaseX, int phaseY, const double* zgas,

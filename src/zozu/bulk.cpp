@@ -10,7 +10,7 @@
 #include "h2o_salt/zhang.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
-#include "zozu/figure.h"
+#include "globals/figure.h"
 #include "zozu/zozu.h"
 
 namespace zozu {

@@ -13,7 +13,7 @@
 #include "thermo/elecsol.h"
 #include "thermo/gibbs.h"
 #include "thermo/solubility.h"
-#include "zozu/figure.h"
+#include "globals/figure.h"
 #include "zozu/zozu.h"
 
 namespace {
@@ -223,8 +223,8 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
         iCl.Molefraction[aq] = 0.0;
         std::cout << "\nNo convergence for molality calculation of aqueous solution!";
         std::cout << "\n\nLast parameters:";
-        std::cout << "\n\n\tx = " << zozu::Figure{m1};
-        std::cout << "\n\tf(x) = " << zozu::Figure{fx1};
+        std::cout << "\n\n\tx = " << Figure{m1};
+        std::cout << "\n\tf(x) = " << Figure{fx1};
     }
     std::cout << std::flush;
 }

@@ -15,7 +15,7 @@
 #include "thermo/solubility.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
-#include "zozu/figure.h"
+#include "globals/figure.h"
 #include "zozu/menu.h"
 #include "zozu/zozu.h"
 

@@ -11,7 +11,7 @@
 #include "globals/numdef.h"
 #include "globals/resultfile.h"
 #include "zozu/citations.h"
-#include "zozu/figure.h"
+#include "globals/figure.h"
 #include "zozu/report.h"
 #include "zozu/zozu.h"
 

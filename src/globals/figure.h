@@ -1,19 +1,18 @@
 // A computed figure on the console: the stream's own format for a finite
-// number, "no result" for one that is not (a model outside its range), so
-// that nan or inf is never shown as a result.
+// number (followed by its unit), "no result" for one that is not (a model
+// outside its range), so that nan or inf is never shown as a result.
 #pragma once
 
 #include <cmath>
 #include <ostream>
 
-namespace zozu {
-
 struct Figure {
     double x;
+    const char* unit = "";
 };
 
 inline std::ostream& operator<<(std::ostream& out, Figure f) {
-    if (std::isfinite(f.x)) return out << f.x;
+    if (std::isfinite(f.x)) return out << f.x << f.unit;
     return out << "no result";
 }
 
@@ -22,5 +21,3 @@ inline std::ostream& operator<<(std::ostream& out, Figure f) {
 inline double Positive(double x) {
     return x > 0.0 ? x : std::nan("");
 }
-
-}  // namespace zozu
