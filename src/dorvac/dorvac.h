@@ -81,8 +81,7 @@ void Reset_State();
 extern const char* const Separator;
 
 // Temperatures a user may type (K): above absolute zero and at most
-// 10,000 K, beyond which no model of the program has data.
-constexpr double Max_Temperature = 10000.0;
+// Highest_Temperature (10,000 K).
 bool Temperature_Allowed(double TK);
 // Asks a temperature in degC until it lies within those bounds; in K.
 double Ask_Temperature(const char* prompt);

@@ -49,7 +49,7 @@ double Known_Th() {
 
 }  // namespace
 
-bool Temperature_Allowed(double TK) { return TK > 0.0 && TK <= Max_Temperature; }
+bool Temperature_Allowed(double TK) { return TK > 0.0 && TK <= Highest_Temperature; }
 
 double Ask_Temperature(const char* prompt) {
     for (;;) {

@@ -18,6 +18,11 @@ char Read_Answer();
 // One token of at most maxlen characters (a longer one is refused).
 bool Read_Token(std::string* token, std::size_t maxlen);
 
+// Bounds of the answers a person can mean: no model of either program has
+// data beyond them (1e308 typed as a temperature printed inf).
+constexpr double Highest_Temperature = 10000.0;  // K
+constexpr double Highest_Pressure = 10000.0;     // MPa
+
 // Loops of prompt and read until the token is valid.
 double Ask_Number(const char* prompt);
 int Ask_Integer(const char* prompt);

@@ -239,13 +239,13 @@ bool Ask_Change() {
 double Ask_Restart_Pressure() {
     return Ask_Until("\n\tNew Pressure Approach (in MPa) = ",
                      "\nERROR: the pressure must lie between 0 and 10000 MPa",
-                     [](double P) { return P > 0.0 && P <= 10000.0; });
+                     [](double P) { return P > 0.0 && P <= Highest_Pressure; });
 }
 
 double Ask_Restart_Temperature() {
     return Ask_Until("\n\tNew Temperature Approach (in \xB0" "C) = ",
                      "\nERROR: the temperature must lie between 0 and 10000 Kelvin",
-                     [](double t) { return t + 273.15 > 0.0 && t + 273.15 <= 10000.0; }) +
+                     [](double t) { return t + 273.15 > 0.0 && t + 273.15 <= Highest_Temperature; }) +
            273.15;
 }
 

@@ -67,7 +67,7 @@ void Homogenisation_Entry() {
         } else if (system == 0 && (t < 0.01 || t > 373.946)) {
             std::cout << "\tERROR: Th lies outside the saturation curve of pure H2O : "
                          "from 0.01 to 373.946 \xB0" "C\n";
-        } else if (Ttotal > 10000.0) {
+        } else if (Ttotal > Highest_Temperature) {
             std::cout << "\tERROR: the temperature must not exceed 10000 Kelvin\n";
         } else {
             break;

@@ -116,12 +116,6 @@ void Store_Homogenisation_Volume() {
     }
 }
 
-// Temperatures above this are no answer to any prompt of this program.
-const double highest_temperature = 10000.0;  // K
-// No model of the mixture menu reaches beyond some 10 GPa; beyond, a
-// homogenisation pressure is a typing error (1e308 MPa printed as inf bar).
-const double highest_pressure = 10000.0;  // MPa
-
 Gas* const gas_record[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
                              &H2S, &NH3, &H2,  &O2, &CO};
 
@@ -208,7 +202,7 @@ void Ask_Value(int pure) {
                 Th = t + 273.15;
                 if (!(Th > 0.0))
                     std::cout << "\n\tERROR: Th must be larger than 0 Kelvin\n";
-                else if (Th > highest_temperature)
+                else if (Th > Highest_Temperature)
                     std::cout << "\n\tERROR: Th must not exceed 10000 Kelvin\n";
                 else if (Temperature_On_Curve(pure, t))
                     break;
@@ -221,7 +215,7 @@ void Ask_Value(int pure) {
                 Ph = Ask_Number("\n\tHomogenisation Pressure (MPa) = ");
                 if (!(Ph > 0.0))
                     std::cout << "\n\tERROR: Ph must be larger than 0 MPa\n";
-                else if (Ph > highest_pressure)
+                else if (Ph > Highest_Pressure)
                     std::cout << "\n\tERROR: Ph must not exceed 10000 MPa\n";
                 else if (Pressure_On_Curve(pure))
                     break;
@@ -247,7 +241,7 @@ int Mixture_Model() {
 double Ask_First_Temperature() {
     const char* const prompt = "\n\n\tFirst temperature approximation (in \xB0" "C) = ";
     double T = Ask_Number(prompt) + 273.15;
-    while (!(T > 0.0) || T > highest_temperature) {
+    while (!(T > 0.0) || T > Highest_Temperature) {
         std::cout << "\n\tERROR: the temperature must lie between 0 and 10000 Kelvin\n";
         T = Ask_Number(prompt) + 273.15;
     }
