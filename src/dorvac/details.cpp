@@ -173,6 +173,17 @@ const char* const* Block(int code) {
 
 const char* const Th_Prompt = "\n\n\t\tHomogenisation Temperature (\xB0" "C) = ";
 
+// Where the brine's liquid-vapour pressure is not computed, the isochore
+// starts at the model's own pressure, which one line calls what it is.
+void Say_If_Approximation() {
+    bool approximation = false;
+    Homogenisation_Pressure(&approximation);
+    if (approximation)
+        std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
+                     "temperature (the brine's liquid-vapour pressure is computed from "
+                     "0.01 to 373.946 \xB0" "C)";
+}
+
 // Zhang & Frantz (1987): molar volume at homogenisation, and the density
 // from water, Na+, K+ and Ca++ normalised over these four, each cation
 // counted as one formula unit of its chloride.
@@ -203,6 +214,7 @@ void Homogenisation_Zhang() {
     }
     std::cout << "\n\t\tMolar Volume at homogenisation = " << Vh << " cc/mol"
               << "\n\t\tDensity at homogenisation = " << Dens << " g/cc";
+    Say_If_Approximation();
 }
 
 // Bodnar & Vityk (1994): the isochore starts at the liquid + vapour + halite
@@ -218,6 +230,7 @@ void Homogenisation_Bodnar() {
     }
     Vcm = 0.0;
     Dens = 0.0;
+    Say_If_Approximation();
 }
 
 }  // namespace

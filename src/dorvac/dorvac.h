@@ -41,7 +41,7 @@ extern double molal[5];  // mol/kg H2O of NaCl, KCl, CaCl2, MgCl2; slot 4 stays 
 
 extern double Th;    // K, homogenisation temperature (models 9 and 68)
 extern double Vh;    // cc/mol, molar volume at homogenisation (model 68)
-extern double Ph;    // MPa, pressure at homogenisation (model 9)
+extern double Ph;    // MPa, pressure at homogenisation (models 9 and 68)
 extern double TK;    // K, temperature of the current isochore point
 extern double PMPa;  // MPa, pressure of the current pass
 extern double Vcm;   // cc/mol, bulk molar volume
@@ -112,6 +112,13 @@ void Stage_Range();
 void Stage_Header();
 void Stage_Model_Line();  // model line of the result file
 void Stage_Pressure();    // pressure of one pass by EoS
+
+// Pressure at homogenisation (MPa) of models 9 and 68 at Th: the brine's
+// liquid-vapour pressure (Brine_Psat; for 9 of the NaCl that Na+/H2O give,
+// for 68 of the four salt molalities) where it is computed; elsewhere the
+// model's own, Plvh_Bodnar(Th) or Pressure_Zhang at Th, and *approximation
+// is set true.
+double Homogenisation_Pressure(bool* approximation);
 void Stage_Isochore();
 
 }  // namespace dorvac

@@ -1,5 +1,7 @@
-// Header of the isochore result file: file name, model, host mineral,
-// composition, salinity, molar volume and density, then the column header.
+// Header of the isochore result file: file name, model (for codes 9 and 68
+// with a line when the pressure at homogenisation is the model's
+// approximation), host mineral, composition, salinity, molar volume and
+// density, then the column header.
 // Every piece carries its own leading line ends and none ends with one, so
 // the file never ends with a line end. Optional lines need a value strictly
 // greater than 0 (a NaN writes nothing either).
@@ -65,6 +67,16 @@ void Stage_Header() {
     std::fprintf(f, "\n\nFilename : %s", filename);
     std::fprintf(f, "\n%s", Separator);
     Stage_Model_Line();
+    if (EoS == 9 || EoS == 68) {
+        bool approximation = false;
+        Homogenisation_Pressure(&approximation);
+        if (approximation)
+            std::fprintf(f,
+                         "\nPressure at homogenisation: the model's approximation at Th = %f "
+                         "\xB0" "C (the brine's liquid-vapour pressure is computed from 0.01 to "
+                         "373.946 \xB0" "C)",
+                         Th - 273.15);
+    }
     if (const char* host = Host_Text(min)) std::fputs(host, f);
 
     std::fputs("\n\nZozu fluid composition:", f);

@@ -7,6 +7,12 @@
 // from ygas and yion on every pass; when the components they need are all
 // absent their basis sum is 0 and they store 0, which the loop treats as a
 // state without a positive pressure.
+//
+// Codes 9 and 68 draw their straight isochore through the pressure at
+// homogenisation: the brine's own liquid-vapour pressure at Th where that
+// curve is computed, else the model's own approximation (the liquid +
+// vapour + halite pressure of Bodnar & Vityk, the Zhang & Frantz line at Th).
+// Their slopes are the published ones either way.
 #include "dorvac/dorvac.h"
 #include "eos/anderko.h"
 #include "eos/angus76.h"
@@ -32,10 +38,28 @@
 #include "eos/soave.h"
 #include "eos/span.h"
 #include "eos/stern91.h"
+#include "globals/numdef.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
+#include "thermo/brinevap.h"
 
 namespace dorvac {
+
+double Homogenisation_Pressure(bool* approximation) {
+    double m[4] = {0.0, 0.0, 0.0, 0.0};
+    if (EoS == 9) {
+        // NaCl of the two-component fluid from the ratio Na+/H2O, as
+        // Pressure_Bodnar counts it; without water it gives no pressure,
+        // whatever Ph is.
+        if (ygas[0] != 0.0) m[0] = 1000.0 * yion[0] / (ygas[0] * H2O.Mole_Weight);
+    } else {
+        for (int k = 0; k < 4; ++k) m[k] = molal[k];
+    }
+    const double P = Brine_Psat(Th, m);
+    *approximation = !(P > 0.0);
+    if (!*approximation) return P;
+    return EoS == 9 ? Plvh_Bodnar(Th) : Pressure_Zhang(molal, Th, Th);
+}
 
 void Stage_Pressure() {
     switch (EoS) {
@@ -64,7 +88,8 @@ void Stage_Pressure() {
         }
         xsalt[0] = yion[0] / S;
         xgas[0] = ygas[0] / S;
-        Ph = Plvh_Bodnar(Th);
+        bool approximation = false;
+        Ph = Homogenisation_Pressure(&approximation);
         PMPa = Pressure_Bodnar(TK, Th, Ph, xgas[0], xsalt[0]);
         break;
     }
@@ -99,7 +124,13 @@ void Stage_Pressure() {
     case 55: PMPa = Pressure_Soave(ygas, TK, Vf); break;
     case 56: PMPa = Pressure_Span(TK, Vf); break;
     case 60: PMPa = Pressure_Sterner91(first, ygas, TK, Vf); break;
-    case 68: PMPa = Pressure_Zhang(molal, TK, Th); break;
+    case 68: {  // Zhang & Frantz: their isochore moved to start at Ph
+        bool approximation = false;
+        Ph = Homogenisation_Pressure(&approximation);
+        PMPa = Pressure_Zhang(molal, TK, Th);
+        if (!approximation) PMPa = Ph + (PMPa - Pressure_Zhang(molal, Th, Th));
+        break;
+    }
     default: break;  // no pressure function: PMPa keeps its value
     }
 }

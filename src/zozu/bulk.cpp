@@ -8,6 +8,7 @@
 #include "globals/console.h"
 #include "globals/numdef.h"
 #include "h2o_salt/zhang.h"
+#include "thermo/brinevap.h"
 #include "zozu/convert.h"
 #include "zozu/dispatch.h"
 #include "globals/figure.h"
@@ -133,8 +134,17 @@ void Salt_Solution_Homogenisation() {
     if (sumsalt > 1) std::cout << "\n\tIdeal mixture of binary H2O-salt fluid systems";
     double molal[5];
     for (int s = 0; s < 5; s++) molal[s] = salts[s]->Molality;
-    Ptotal = Pressure_Zhang(molal, Ttotal, Ttotal);
+    // The pressure is the brine's own liquid-vapour pressure (NaCl, KCl,
+    // CaCl2 and MgCl2); where that is not computed, the Zhang & Frantz
+    // value, which is one polynomial in Th for every composition.
+    Ptotal = Brine_Psat(Ttotal, molal);
+    Ptotal_approximation = !(Ptotal > 0.0);
+    if (Ptotal_approximation) Ptotal = Pressure_Zhang(molal, Ttotal, Ttotal);
     Molar_Volume[0] = Volume_Zhang(molal, Ttotal);
+    if (Ptotal_approximation && Molar_Volume[0] > 0.0)
+        std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
+                     "temperature (the brine's liquid-vapour pressure is computed from "
+                     "0.01 to 373.946 \xB0" "C)";
     if (Molar_Volume[0] > 0.0) {
         double M = xgas[0] * H2O.Mole_Weight;
         for (int s = 0; s < 5; s++) M += xsalt[s] * salts[s]->Mole_Weight;

@@ -115,6 +115,10 @@ void Write_Report(std::FILE* f) {
         std::fputs("\n\nTotal homogenisation conditions:", f);
         Put(f, "\n\nTh (K)\t%f (%f \xB0" "C)", {Ttotal, Ttotal - 273.15});
         Put(f, "\nPh (MPa)\t%f (%f bar)", {Ptotal, 10.0 * Ptotal});
+        if (Ptotal_approximation)
+            std::fputs("\nPressure at homogenisation: the model's approximation at this "
+                       "temperature (the brine's liquid-vapour pressure is computed from "
+                       "0.01 to 373.946 \xB0" "C)", f);
         std::fputs("\n\nEquation of state: ", f);
         Print_EoS(EoSbulk);
     }

@@ -33,6 +33,7 @@ double TmIce = 0.0;
 double PmIce = 0.0;
 double Ttotal = 0.0;
 double Ptotal = 0.0;
+bool Ptotal_approximation = false;
 
 int EoShom = 0;
 int EoSion = 0;
@@ -73,6 +74,7 @@ void Reset_State() {
     }
     Vh = Ph = Dh = frac = 0.0;
     TmIce = PmIce = Ttotal = Ptotal = 0.0;
+    Ptotal_approximation = false;
     EoShom = EoSion = EoS20 = EoS20liq = EoSbulk = 0;
     stream = nullptr;
     std::memset(filename, 0, sizeof filename);

@@ -69,6 +69,7 @@ extern double TmIce;    // K, final ice melting
 extern double PmIce;    // MPa, at ice melting
 extern double Ttotal;   // K, total homogenisation
 extern double Ptotal;   // MPa, total homogenisation
+extern bool Ptotal_approximation;  // Ptotal is Zhang & Frantz's, not the brine's
 
 extern int EoShom;      // model code, homogenisation of the non-aqueous phase
 extern int EoSion;      // model code, salinity model / ion-interaction set

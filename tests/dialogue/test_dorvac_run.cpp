@@ -159,8 +159,11 @@ TEST_F(DorvacRun, DeclinedModel9KeepsTheDensityEntry) {
 // H2O-NaCl with Bodnar's model from the homogenisation temperature 300 C:
 // no host questions, no molar volume and density in the file, the NaCl row
 // alone in the salinity table, the last column 0. The isochore starts at
-// Ph = 5.98902 MPa (liquid + vapour + halite curve at 300 C) and rises by
-// 1.23708 MPa/K (15.2704 mass% NaCl): 129.697148 MPa at 400 C.
+// the brine's liquid-vapour pressure, Ph = 7.940453 MPa (3.083802 mol/kg
+// NaCl at 300 C: IAPWS-95 water, python3-iapws 1.5.2, times the Pitzer water
+// activity, calculated apart; the liquid + vapour + halite curve gave
+// 5.98902) and rises by 1.23708 MPa/K (15.2704 mass% NaCl): 131.648581 MPa
+// at 400 C.
 TEST_F(DorvacRun, BodnarIsochoreFromHomogenisation) {
     const Outcome r = Dorvac(
         "1\n0.9 0 0 0 0 0 0 0 0 0\n0.05 0 0 0\n"
@@ -183,9 +186,9 @@ TEST_F(DorvacRun, BodnarIsochoreFromHomogenisation) {
     const auto rows = Rows(file);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][0], 573.15);
-    EXPECT_NEAR(rows[0][2], 5.98902, 1e-6);
+    EXPECT_NEAR(rows[0][2], 7.940453, 1e-3 * 7.940453);
     EXPECT_EQ(rows[1][0], 673.15);
-    EXPECT_NEAR(rows[1][2], 129.697148, 1e-6);
+    EXPECT_NEAR(rows[1][2] - rows[0][2], 123.708128, 2e-6);
     EXPECT_EQ(rows[0][4], 0.0);
     EXPECT_EQ(rows[1][4], 0.0);
 }
@@ -212,6 +215,95 @@ TEST_F(DorvacRun, QuartzHostCorrectsTheVolume) {
         EXPECT_GT(rows[i][2], 0.0) << i;
         EXPECT_NE(rows[i][4], 25.0) << i;  // the cavity follows the quartz
         EXPECT_GT(rows[i][4], 0.0) << i;
+    }
+}
+
+// Salinity alone in mass% NaCl, Bodnar & Vityk from Th, 4 steps of 50 K:
+// the isochore starts at the brine's liquid-vapour pressure and keeps the
+// published slope (as + bs th + cs th^2) / 10 MPa/K of Bodnar & Vityk
+// (1994), so the rows above Th move by the change of Ph alone. Ph (MPa):
+// IAPWS-95 water (python3-iapws 1.5.2) times the Pitzer water activity,
+// calculated apart.
+TEST_F(DorvacRun, BodnarStartsAtTheBrinesVapourPressure) {
+    struct Case { int w, th; double ph, slope; };
+    const Case cases[] = {
+        {5, 150, 0.4624341, 1.83414725625}, {5, 250, 3.874127, 1.32078121875},
+        {10, 150, 0.4463551, 2.0073986},    {10, 250, 3.761727, 1.402389},
+        {20, 150, 0.4046061, 2.2711806},    {20, 250, 3.481402, 1.603317},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream in;
+        in << "3\n2\n" << c.w << " 0 0 0\n1 20\n5 " << c.th << " y\n"
+           << c.th << " " << c.th + 200 << " 4\nbv.txt\n";
+        const Outcome r = Dorvac(in.str());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(Has(r.out, "approximation")) << c.w << " " << c.th;
+        const std::string file = r.File("bv.txt");
+        EXPECT_FALSE(Has(file, "approximation")) << c.w << " " << c.th;
+        const auto rows = Rows(file);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_NEAR(rows[0][2], c.ph, 1e-3 * c.ph) << c.w << " " << c.th;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_NEAR(rows[i][2] - rows[0][2], c.slope * 50.0 * i, 3e-6) << c.w << " " << c.th;
+    }
+}
+
+// Zhang & Frantz from 10 mass% NaCl: the isochore starts at the brine's
+// liquid-vapour pressure, the Ph zozu prints (values as above), and rises
+// by Zhang & Frantz's slope A2 (1987), 0.1 (S0 + S1 th + 9.888e-6 th^2 + S2
+// + S3 th) MPa/K for 1.901205 mol/kg.
+TEST_F(DorvacRun, ZhangFrantzStartsAtTheBrinesVapourPressure) {
+    struct Case { int th; double ph, slope; };
+    const Case cases[] = {{20, 0.0021883, 2.71777479}, {100, 0.09483685, 2.25756518},
+                          {200, 1.463185, 1.70010157}};
+    for (const Case& c : cases) {
+        std::ostringstream in;
+        in << "3\n2\n10 0 0 0\n1 20\n3 " << c.th << " y\n0\n"
+           << c.th << " " << c.th + 200 << " 4\nzf.txt\n";
+        const Outcome r = Dorvac(in.str());
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_FALSE(Has(r.out, "approximation")) << c.th;
+        const auto rows = Rows(r.File("zf.txt"));
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_NEAR(rows[0][2], c.ph, 1e-3 * c.ph + 1e-6) << c.th;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_NEAR(rows[i][2] - rows[0][2], c.slope * 50.0 * i, 3e-6) << c.th;
+    }
+}
+
+// Above water's critical temperature the brine's pressure is not computed:
+// the isochores start where the models put them, Knight & Bodnar's liquid
+// + vapour + halite curve at 400 C (185.1316 bar) and the Zhang & Frantz
+// polynomial at 450 C (430.2376 bar), and the console and the file say so
+// in one line.
+TEST_F(DorvacRun, AboveWatersCriticalPointPhIsTheModelsApproximation) {
+    const std::string Console_Line =
+        "\n\tPressure at homogenisation: the model's approximation at this temperature "
+        "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
+    struct Case { const char* input; const char* model; const char* th; double ph, slope; };
+    const Case cases[] = {
+        {"3\n2\n10 0 0 0\n1 20\n5 400 y\n400 600 4\nout.txt\n",
+         "\nEquation of state : Bodnar & Vityk (1991) Knight & Bodnar (1989), Vm not specified",
+         "400.000000", 18.51316, 0.6924366},
+        {"3\n2\n10 0 0 0\n1 20\n3 450 y\n0\n450 650 4\nout.txt\n",
+         "\nEquation of state : Zhang & Frantz (1987)", "450.000000", 43.02376, 0.39296255},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Dorvac(c.input);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Count(r.out, Console_Line), 1u) << c.model;
+        EXPECT_TRUE(Has(r.out, Console_Line + "\n\nWould you like to CONTINUE")) << c.model;
+        const std::string file = r.File("out.txt");
+        EXPECT_TRUE(Has(file, std::string(c.model) +
+                                  "\nPressure at homogenisation: the model's approximation at Th = " +
+                                  c.th + " \xB0" "C (the brine's liquid-vapour pressure is computed "
+                                  "from 0.01 to 373.946 \xB0" "C)\nHost Mineral : not specified"))
+            << c.model;
+        const auto rows = Rows(file);
+        ASSERT_EQ(rows.size(), 5u);
+        EXPECT_NEAR(rows[0][2], c.ph, 1e-6) << c.model;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            EXPECT_NEAR(rows[i][2] - rows[0][2], c.slope * 50.0 * i, 3e-6) << c.model;
     }
 }
 
@@ -431,8 +523,8 @@ TEST_F(DorvacRun, HomogenisationTemperatureWithoutIsochoreIsAskedAgain) {
                                    Th_Prompt + "\n\nWould you like"));
         const auto rows = Rows(r.File("bodnar.txt"));
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_NEAR(rows[0][2], 5.98902, 1e-6);  // Ph at 300 C, as for a plain 300
-        EXPECT_NEAR(rows[1][2], 129.697148, 1e-6);
+        EXPECT_NEAR(rows[0][2], 7.940453, 1e-3 * 7.940453);  // Ph at 300 C, as for a plain 300
+        EXPECT_NEAR(rows[1][2] - rows[0][2], 123.708128, 2e-6);
     }
     {
         const Outcome r = Dorvac(

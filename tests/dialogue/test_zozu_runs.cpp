@@ -372,6 +372,42 @@ TEST(ZozuRun, WaterCarbonDioxideAndSaltWithTheIonInteractionModel) {
     EXPECT_TRUE(Has(bulk, "Volume fraction estimates are used"));
 }
 
+// 10 mass% NaCl (empirical, Bodnar 1993), total homogenisation into the
+// liquid by Zhang & Frantz. The pressure at homogenisation is the brine's
+// liquid-vapour pressure: IAPWS-95 water (python3-iapws 1.5.2) times the
+// Pitzer water activity, calculated apart (MPa). The bulk density stays
+// Zhang & Frantz's (1987) fit at Th for 1.901205 mol/kg (g/cc, from their
+// coefficients). Above water's critical point (400 C) Ph is their
+// polynomial, 0.0061 + 0.2385 th - 0.002855 th^2 + 9.888e-6 th^3 bar, and
+// one line on the console and in the report says so.
+TEST(ZozuRun, ZhangFrantzHomogenisationAtTheBrinesVapourPressure) {
+    const std::string Line =
+        "Pressure at homogenisation: the model's approximation at this temperature "
+        "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
+    struct Case { int th; double ph, density; bool approximation; };
+    const Case cases[] = {{20, 0.0021883, 1.05543604, false},
+                          {100, 0.09483685, 1.01320749, false},
+                          {200, 1.463185, 0.94386201, false},
+                          {400, 27.14381, 0.0, true}};
+    for (const Case& c : cases) {
+        const RunResult run =
+            Zozu("1 2 1 4 3 10 2 1 " + std::to_string(c.th) + " 2 zf.txt");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string f = run.File("zf.txt");
+        EXPECT_NEAR(After(f, "\nPh (MPa)\t"), c.ph, 1e-3 * c.ph + 1e-6) << c.th;
+        if (c.density > 0.0) {
+            EXPECT_NEAR(After(f, "\nD (g/cc)\t"), c.density, 1e-6) << c.th;
+        }
+        EXPECT_EQ(Count(run.out, "\tZhang & Frantz (1987) : H2O-NaCl-KCl-CaCl2\n\t" + Line),
+                  c.approximation ? 1 : 0)
+            << c.th;
+        EXPECT_EQ(Has(f, " bar)\n" + Line + "\n\nEquation of state: Zhang & Frantz (1987)"),
+                  c.approximation)
+            << c.th;
+        EXPECT_EQ(Count(f, Line), c.approximation ? 1 : 0) << c.th;
+    }
+}
+
 TEST(ZozuRun, WaterAndSaltWithTheIonInteractionModelAndZhangFrantz) {
     // H2O-NaCl by the ion-interaction model (Archer 1992 set), ice melting at
     // -5 C (Bodnar 1993: 1.46057 mol/kg; ice sublimation 401.7 Pa), Archer

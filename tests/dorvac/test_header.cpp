@@ -67,6 +67,7 @@ TEST_F(DorvacHeader, WaterNaClFluidWithQuartz) {
 
 TEST_F(DorvacHeader, BodnarHasNoVolumeLinesAndNoHost) {
     dorvac::EoS = 9;
+    dorvac::Th = 573.15;
     dorvac::min = 0;
     dorvac::ygas[0] = 0.8;
     dorvac::yion[0] = 0.1;

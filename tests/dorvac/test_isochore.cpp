@@ -13,11 +13,13 @@
 #include "eos/haar84.h"
 #include "eos/kell.h"
 #include "eos/redlich.h"
+#include "globals/numdef.h"
 #include "globals/resultfile.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
 #include "isochore_console.h"
 #include "thermo/berman.h"
+#include "thermo/brinevap.h"
 #include "thermo/hosieni.h"
 
 namespace {
@@ -198,7 +200,10 @@ TEST_F(DorvacIsochore, BodnarRowsCarryNoVolume) {
     Range(473.15, 673.15, 2);
     std::string file;
     Run(&file);
-    const double Ph = Plvh_Bodnar(473.15);
+    // The brine's own liquid-vapour pressure: 3.0838 mol/kg NaCl at 200 C.
+    const double m[4] = {1000.0 * 0.05 / (0.9 * H2O.Mole_Weight), 0.0, 0.0, 0.0};
+    const double Ph = Brine_Psat(473.15, m);
+    ASSERT_GT(Ph, 0.0);
     std::string want;
     for (int i = 0; i <= 2; ++i) {
         const double T = 473.15 + 100.0 * i;
@@ -246,8 +251,10 @@ TEST_F(DorvacIsochore, VolumeFreeModelSettlesInTwoPasses) {
     std::string file;
     Run(&file);
     std::string want;
+    const double Ph = Brine_Psat(473.15, dorvac::molal);
     for (double T : {573.15, 673.15}) {
-        const double P = Pressure_Zhang(dorvac::molal, T, 473.15);
+        const double P = Ph + (Pressure_Zhang(dorvac::molal, T, 473.15) -
+                               Pressure_Zhang(dorvac::molal, 473.15, 473.15));
         ASSERT_GT(P, 0.0);
         const double dV = Volume_Berman(11, T, P) / Volume_Berman(11, 298.15, 0.1);
         want += Row(T, P, dV * 19.5);

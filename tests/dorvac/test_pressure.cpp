@@ -36,6 +36,7 @@
 #include "eos/stern91.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
+#include "thermo/brinevap.h"
 
 namespace {
 
@@ -102,7 +103,11 @@ TEST_F(DorvacPressure, EachServedCodeCallsItsModel) {
         {55, 500.0, 100.0, [](double, Y y, double T, double V) { return Pressure_Soave(y, T, V); }},
         {56, 400.0, 60.0, [](double, Y, double T, double V) { return Pressure_Span(T, V); }},
         {60, 800.0, 30.0, [](double f, Y y, double T, double V) { return Pressure_Sterner91(f, y, T, V); }},
-        {68, 600.0, 25.0, [](double, Y, double T, double) { return Pressure_Zhang(dorvac::molal, T, 500.0); }},
+        {68, 600.0, 25.0, [](double, Y, double T, double) {
+             // The Zhang & Frantz line moved to the brine's pressure at Th.
+             return Brine_Psat(500.0, dorvac::molal) +
+                    (Pressure_Zhang(dorvac::molal, T, 500.0) - Pressure_Zhang(dorvac::molal, 500.0, 500.0));
+         }},
     };
     for (const Row& r : rows) {
         dorvac::Reset_State();
@@ -168,9 +173,12 @@ TEST_F(DorvacPressure, BodnarDependsOnThAndTemperatureOnly) {
     dorvac::yion[0] = 0.05;
     dorvac::yion[4] = 0.05;
     dorvac::Th = 473.15;
-    // At TK = Th the isochore passes through the homogenisation pressure.
+    // At TK = Th the isochore passes through the homogenisation pressure,
+    // the brine's own: 3.0838 mol/kg NaCl at 200 C, 1.402315 MPa (IAPWS-95
+    // water, python3-iapws 1.5.2, times the Pitzer water activity,
+    // calculated apart), not the 0.910680 MPa of liquid + vapour + halite.
     const double at_th = Pass(9, 473.15, 0.0);
-    EXPECT_DOUBLE_EQ(dorvac::Ph, Plvh_Bodnar(473.15));
+    EXPECT_NEAR(dorvac::Ph, 1.402315, 1e-3 * 1.402315);
     EXPECT_GT(dorvac::Ph, 0.0);
     EXPECT_NEAR(at_th, dorvac::Ph, 1e-12 * dorvac::Ph);
     EXPECT_DOUBLE_EQ(dorvac::xsalt[0], 0.05 / 0.95);
@@ -178,7 +186,7 @@ TEST_F(DorvacPressure, BodnarDependsOnThAndTemperatureOnly) {
     // The volume (and so first) plays no part.
     const double hot = Pass(9, 673.15, 0.0);
     EXPECT_EQ(Pass(9, 673.15, 55.0), hot);
-    EXPECT_DOUBLE_EQ(hot, Pressure_Bodnar(673.15, 473.15, Plvh_Bodnar(473.15), 0.9 / (0.9 + 0.05),
+    EXPECT_DOUBLE_EQ(hot, Pressure_Bodnar(673.15, 473.15, dorvac::Ph, 0.9 / (0.9 + 0.05),
                                           0.05 / (0.9 + 0.05)));
 }
 
@@ -190,6 +198,38 @@ TEST_F(DorvacPressure, BodnarOutsideItsWindowStartsFromZeroPressure) {
     const double p = Pass(9, 1200.0, 0.0);
     EXPECT_EQ(dorvac::Ph, 0.0);
     EXPECT_DOUBLE_EQ(p, Pressure_Bodnar(1200.0, 1100.0, 0.0, 0.9 / (0.9 + 0.05), 0.05 / (0.9 + 0.05)));
+}
+
+// Above water's critical temperature the brine's liquid-vapour pressure is
+// not computed: the isochores start where the models put them, Knight &
+// Bodnar's liquid + vapour + halite curve at 400 C (185.1316 bar) and the
+// Zhang & Frantz polynomial at 450 C (430.2376 bar), and say so.
+TEST_F(DorvacPressure, AboveWatersCriticalPointThePressureIsTheModelsOwn) {
+    dorvac::ygas[0] = 0.9;
+    dorvac::yion[0] = 0.05;
+    dorvac::yion[4] = 0.05;
+    dorvac::Th = 673.15;
+    const double p9 = Pass(9, 773.15, 0.0);
+    EXPECT_NEAR(dorvac::Ph, 18.51316, 1e-9);
+    EXPECT_DOUBLE_EQ(p9, Pressure_Bodnar(773.15, 673.15, Plvh_Bodnar(673.15), 0.9 / 0.95, 0.05 / 0.95));
+    bool approximation = false;
+    EXPECT_EQ(dorvac::Homogenisation_Pressure(&approximation), dorvac::Ph);
+    EXPECT_TRUE(approximation);
+
+    dorvac::Reset_State();
+    Mixed_Fluid();
+    dorvac::Th = 723.15;
+    const double p68 = Pass(68, 800.0, 20.0);
+    EXPECT_NEAR(dorvac::Ph, 43.02376, 1e-9);
+    EXPECT_EQ(p68, Pressure_Zhang(dorvac::molal, 800.0, 723.15));
+    approximation = false;
+    dorvac::Homogenisation_Pressure(&approximation);
+    EXPECT_TRUE(approximation);
+
+    // Within water's curve it is the brine's.
+    dorvac::Th = 573.15;
+    dorvac::Homogenisation_Pressure(&approximation);
+    EXPECT_FALSE(approximation);
 }
 
 TEST_F(DorvacPressure, BowersWithoutNaIsTheGasFractionsOverTheirSum) {
@@ -232,7 +272,8 @@ TEST_F(DorvacPressure, ZhangIsTheSameForAnyVolume) {
     const double p = Pass(68, 700.0, 20.0);
     EXPECT_EQ(Pass(68, 700.0, 35.0), p);
     EXPECT_EQ(Pass(68, 700.0, 0.0), p);
-    EXPECT_DOUBLE_EQ(p, Pressure_Zhang(dorvac::molal, 700.0, 550.0));
+    EXPECT_DOUBLE_EQ(p, dorvac::Ph + (Pressure_Zhang(dorvac::molal, 700.0, 550.0) -
+                                      Pressure_Zhang(dorvac::molal, 550.0, 550.0)));
 }
 
 TEST_F(DorvacPressure, EmptyBasisStoresZeroNotNaN) {

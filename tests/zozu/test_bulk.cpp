@@ -204,11 +204,14 @@ TEST_F(Bulk, SaltSolutionWithoutAZhangFrantzVolumeIsAskedAgain) {
 }
 
 TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
-    // MgCl2 and FeCl2 are outside the Zhang & Frantz model: the volume and
-    // pressure are those of pure water (0.9565637 g/cm3 and 0.51941 MPa at
-    // 100 C), while the density counts the salt.
-    struct Case { int salt; Ion* cation; };
-    for (const Case& c : {Case{3, &iMg}, Case{4, &iFe}}) {
+    // MgCl2 and FeCl2 are outside the Zhang & Frantz model: the volume is
+    // that of pure water (0.9565637 g/cm3 at 100 C), while the density
+    // counts the salt. The pressure is the brine's liquid-vapour pressure:
+    // 0.5 mol/kg MgCl2 lowers water's 0.101418 MPa to 0.0990321 (IAPWS-95
+    // water, python3-iapws 1.5.2, times the Pitzer water activity,
+    // calculated apart); FeCl2, outside the ion-interaction model, not.
+    struct Case { int salt; Ion* cation; double ph; };
+    for (const Case& c : {Case{3, &iMg, 0.0990321}, Case{4, &iFe, 0.101418}}) {
         SetUp();
         salts[c.salt]->Molality = 0.5;
         xsalt[c.salt] = 0.5 / (1000.0 / H2O.Mole_Weight + 0.5);
@@ -221,7 +224,8 @@ TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
                   "\n\tZhang & Frantz (1987) : H2O-NaCl-KCl-CaCl2\n");
         EXPECT_EQ(out.find(a76), std::string::npos);  // no saturation-curve warning
         EXPECT_EQ(EoSbulk, 68);
-        EXPECT_NEAR(Ptotal, 0.51941, 5e-6) << c.salt;
+        EXPECT_NEAR(Ptotal, c.ph, 1e-3 * c.ph) << c.salt;
+        EXPECT_FALSE(Ptotal_approximation) << c.salt;
         EXPECT_NEAR(Molar_Volume[0], H2O.Mole_Weight / 0.9565637, 1e-5) << c.salt;
         EXPECT_DOUBLE_EQ(Density[0], (xgas[0] * H2O.Mole_Weight +
                                       xsalt[c.salt] * salts[c.salt]->Mole_Weight) /
