@@ -112,6 +112,7 @@ void Stage_Range();
 void Stage_Header();
 void Stage_Model_Line();  // model line of the result file
 void Stage_Pressure();    // pressure of one pass by EoS
+void Stage_Isochore();
 
 // Pressure at homogenisation (MPa) of models 9 and 68 at Th: the brine's
 // liquid-vapour pressure (Brine_Psat; for 9 of the NaCl that Na+/H2O give,
@@ -119,6 +120,5 @@ void Stage_Pressure();    // pressure of one pass by EoS
 // model's own, Plvh_Bodnar(Th) or Pressure_Zhang at Th, and *approximation
 // is set true.
 double Homogenisation_Pressure(bool* approximation);
-void Stage_Isochore();
 
 }  // namespace dorvac
