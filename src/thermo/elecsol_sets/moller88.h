@@ -1,6 +1,5 @@
 // Moller (1988): NaCl (227 < T < 680 K) and CaCl2 (263 < T < 680 K) beta0,
-// beta1 and C-phi, and the Na-Ca theta and psi. Its A_phi fit is with the
-// water properties (elecsol_water.cpp).
+// beta1 and C-phi, the Na-Ca theta and psi, and the fitted A_phi.
 #pragma once
 
 namespace elecsol_detail {
@@ -33,5 +32,12 @@ constexpr double kMollerCaCl2Beta1[3] = {3.4787, -0.015417, 3.1791e-05};
 
 constexpr double kMollerThetaNaCa = 0.05;
 constexpr double kMollerPsiNaCa = -0.003;
+
+// A_phi in (kg/mol)^1/2, 263 < T < 680 K, independent of pressure. Terms: 1,
+// T, 1/T, ln T, 1/(T - 263), T^2, 1/(680 - T).
+constexpr double kMollerAphi[7] = {0.336901532,   -0.00063210043,
+                                   9.14252359,    -0.0135143986,
+                                   0.00226089488, 1.92118597e-06,
+                                   45.2586464};
 
 }  // namespace elecsol_detail

@@ -1,6 +1,6 @@
-// Spencer, Moller & Weare (1990): beta0, beta1 and C-phi of the four salts
-// and the cation-cation theta and psi, at every temperature. Its A_phi fit is
-// with the water properties (elecsol_water.cpp).
+// Spencer, Moller & Weare (1990): beta0, beta1 and C-phi of the four salts,
+// the cation-cation theta and psi, and the fitted A_phi, at every
+// temperature.
 #pragma once
 
 namespace elecsol_detail {
@@ -49,5 +49,10 @@ constexpr double kSpencerPsi[6][6] = {
     {-0.0593, 0.00025428, 0.0, 0.0, -13.439, 0.0},
     {0.05036223, -8.75082e-06, 0.0, 0.0, -28.9909, 0.0},
     {41.579022, 0.0130377312, 0.0, 0.0, -981.658526, -7.4061986}};
+
+// A_phi in (kg/mol)^1/2 in the same form, independent of pressure.
+constexpr double kSpencerAphi[6] = {86.6836498,     0.0848795942,
+                                    -8.8878515e-05, 4.88096393e-08,
+                                    -1327.31477,    -17.6460172};
 
 }  // namespace elecsol_detail
