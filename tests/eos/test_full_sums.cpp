@@ -344,8 +344,8 @@ std::vector<TV> States(double Tc, double Vc) {
                          1.3, 2.0, 4.0, 10.0, 100.0, 5000.0};
     for (double a : tr)
         for (double b : vr) s.push_back({a == 1.0 ? Tc : Tc * a, b == 1.0 ? Vc : Vc * b});
-    for (int i = -4; i <= 4; ++i)
-        for (int j = -4; j <= 4; ++j) s.push_back({Tc * (1 + 0.004 * i), Vc * (1 + 0.03 * j)});
+    for (int i = -10; i <= 10; ++i)
+        for (int j = -10; j <= 10; ++j) s.push_back({Tc * (1 + 0.005 * i), Vc * (1 + 0.04 * j)});
     std::uint64_t x = 20260101;
     auto uniform = [&x] {
         x = x * 6364136223846793005ULL + 1442695040888963407ULL;
