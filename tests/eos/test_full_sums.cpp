@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "eos/friend.h"
@@ -332,6 +334,29 @@ struct TV {
     double T, V;
 };
 
+// States where lean and full part, the first ten shown in full.
+struct Mismatches {
+    int count = 0;
+    void Check(const TV& s, double lean, double full, double P, double Pfull) {
+        if (Same_Bits(lean, full) && Same_Bits(P, Pfull)) return;
+        if (++count > 10) return;
+        ADD_FAILURE() << G17(s.T) << " K " << G17(s.V) << " cm3/mol: lean " << G17(lean)
+                      << ", full " << G17(full) << "; P " << G17(P) << " against "
+                      << G17(Pfull);
+    }
+    static std::string G17(double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.17g", v);
+        return b;
+    }
+};
+
+// Uniform in [0, 1) from a fixed-seed linear congruential sequence.
+double Uniform(std::uint64_t& x) {
+    x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(x >> 11) / 9007199254740992.0;
+}
+
 // States across gas, liquid, supercritical and near-critical fluid: a grid
 // in T/Tc and V/Vc with tau = 1 and delta = 1 exactly among them, a closer
 // grid around the critical point, and pseudo-random states (enough of them to
@@ -347,13 +372,9 @@ std::vector<TV> States(double Tc, double Vc) {
     for (int i = -10; i <= 10; ++i)
         for (int j = -10; j <= 10; ++j) s.push_back({Tc * (1 + 0.005 * i), Vc * (1 + 0.04 * j)});
     std::uint64_t x = 20260101;
-    auto uniform = [&x] {
-        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(x >> 11) / 9007199254740992.0;
-    };
     for (int i = 0; i < 3000; ++i) {
-        const double T = Tc * (0.4 + 5.0 * uniform());
-        const double V = Vc * std::exp(std::log(0.3) + (std::log(3000.0) - std::log(0.3)) * uniform());
+        const double T = Tc * (0.4 + 5.0 * Uniform(x));
+        const double V = Vc * 0.3 * std::exp(std::log(10000.0) * Uniform(x));
         s.push_back({T, V});
     }
     return s;
@@ -374,25 +395,15 @@ TEST(FullDerivativeSums, LeanPressuresOfTheFourGasesAreBitIdentical) {
         SCOPED_TRACE(m.name);
         const std::vector<TV> states = States(m.Tc, m.Vc);
         ASSERT_GE(states.size(), 300u);
-        int failures = 0;
+        Mismatches bad;
         for (const TV& s : states) {
             const double tau = m.Tc / s.T, delta = m.Vc / s.V;
             const double full = m.full(tau, delta);
             const double P = (m.R * s.T / s.V) * (1.0 + delta * full);
             ASSERT_TRUE(std::isfinite(P)) << s.T << " K " << s.V << " cm3/mol";
-            const double lean = m.lean(3, tau, delta);
-            const double Plean = m.pressure(s.T, s.V);
-            if (!Same_Bits(lean, full) || !Same_Bits(Plean, P)) {
-                if (++failures <= 10)
-                    ADD_FAILURE() << testing::PrintToString(s.T) << " K "
-                                  << testing::PrintToString(s.V) << " cm3/mol: d phi_r/d delta "
-                                  << testing::PrintToString(lean) << " lean, "
-                                  << testing::PrintToString(full) << " full; P "
-                                  << testing::PrintToString(Plean) << " against "
-                                  << testing::PrintToString(P);
-            }
+            bad.Check(s, m.lean(3, tau, delta), full, m.pressure(s.T, s.V), P);
         }
-        EXPECT_EQ(failures, 0) << "of " << states.size() << " states";
+        EXPECT_EQ(bad.count, 0) << "of " << states.size() << " states";
     }
 }
 
@@ -415,31 +426,18 @@ TEST(FullDerivativeSums, LeanWaterResidualIsBitIdentical) {
             states.push_back({T, H2O.Mole_Weight / rho});
     std::uint64_t x = 20260101;
     for (int i = 0; i < 3000; ++i) {
-        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double a = static_cast<double>(x >> 11) / 9007199254740992.0;
-        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double b = static_cast<double>(x >> 11) / 9007199254740992.0;
-        states.push_back({200.0 + 1300.0 * a, 11.0 * std::exp(8.0 * b)});
+        const double T = 200.0 + 1300.0 * Uniform(x);
+        states.push_back({T, 11.0 * std::exp(8.0 * Uniform(x))});
     }
     ASSERT_GE(states.size(), 300u);
-    int failures = 0;
+    Mismatches bad;
     for (const TV& s : states) {
         const double full = Haar_Residual(s.T, s.V);
         ASSERT_TRUE(std::isfinite(full)) << s.T << " K " << s.V << " cm3/mol";
-        const double lean = haar84_src::AResidual(1, s.T, s.V);
-        const double P = Pressure_Haar84(s.T, s.V);
-        const double Pfull = haar84_src::ABase(1, s.T, s.V) + full;
-        if (!Same_Bits(lean, full) || !Same_Bits(P, Pfull)) {
-            if (++failures <= 10)
-                ADD_FAILURE() << testing::PrintToString(s.T) << " K "
-                              << testing::PrintToString(s.V) << " cm3/mol: residual "
-                              << testing::PrintToString(lean) << " lean, "
-                              << testing::PrintToString(full) << " full; P "
-                              << testing::PrintToString(P) << " against "
-                              << testing::PrintToString(Pfull);
-        }
+        bad.Check(s, haar84_src::AResidual(1, s.T, s.V), full, Pressure_Haar84(s.T, s.V),
+                  haar84_src::ABase(1, s.T, s.V) + full);
     }
-    EXPECT_EQ(failures, 0) << "of " << states.size() << " states";
+    EXPECT_EQ(bad.count, 0) << "of " << states.size() << " states";
 }
 
 }  // namespace
