@@ -211,8 +211,9 @@ void Spencer_Terms(double T, double* f) {
     f[5] = std::log(T);
 }
 
-// Spencer et al. (1990) form of theta and psi: the terms whose coefficient
-// is not 0, added in the order of the form.
+// Spencer et al. (1990) form of theta and psi: only the terms whose
+// coefficient is not 0, added in the order of the form, so that a term the
+// fit lacks adds nothing (not even the NaN of ln T at T <= 0).
 double Spencer_Pair(const double* a, double T) {
     double s = a[0];
     if (a[1] != 0.0) s += a[1] * T;
@@ -226,7 +227,8 @@ double Spencer_Pair(const double* a, double T) {
 // q0 + q1 T + q2 T^2, the form of the sources that publish quadratics.
 double Quadratic(const double* q, double T) { return q[0] + q[1] * T + q[2] * T * T; }
 
-// Holmes & Mesmer (1983) forms about Tr = 298.15 K.
+// Holmes & Mesmer (1983) forms about Tr = 298.15 K: beta0 and C-phi, and
+// beta1 with its ln(T - 260) term.
 double HolmesMesmer_Form(const double* q, double T) {
     const double Tr = kHolmesMesmerTr;
     return q[0] + q[1] * (1.0 / T - 1.0 / Tr) + q[2] * std::log(T * (1.0 / Tr)) +
