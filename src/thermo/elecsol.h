@@ -1,8 +1,9 @@
 // Pitzer ion-interaction model of aqueous Na-K-Ca-Mg-Cl solutions: solvent
 // properties (elecsol_water.cpp), the parameter sets of the sources with the
 // cation-chloride and cation-cation term tables they fill
-// (elecsol_params.cpp), and the two entry points, osmotic coefficient and
-// molar volume of the solution (elecsol_solution.cpp).
+// (elecsol_params.cpp, the coefficients of each source in elecsol_sets/),
+// and the two entry points, osmotic coefficient and molar volume of the
+// solution (elecsol_solution.cpp).
 //
 // `ref` is the parameter source, a model code: 5 Archer (1992), 14 Conceicao
 // et al. (1983), 29 Harvie et al. (1984), 31 Holmes & Mesmer (1983),
@@ -18,7 +19,11 @@
 // Term kinds, the first index of BMX, CMX and cPhi: excess Gibbs energy,
 // derivative by ionic strength, osmotic, activity and volumetric (pressure
 // derivative) forms.
-extern int gex, der, phi, gam, vol;
+constexpr int gex = 0;
+constexpr int der = 1;
+constexpr int phi = 2;
+constexpr int gam = 3;
+constexpr int vol = 4;
 
 // [term kind][cation Na, K, Ca, Mg][anion, 0 = Cl-]
 extern double BMX[5][4][4];

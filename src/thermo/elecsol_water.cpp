@@ -5,7 +5,7 @@
 // Water density from the Haar, Gallagher & Kell (1984) equation (supercooled
 // water from the Hare & Sorensen density polynomial), dielectric constant of
 // Bradley & Pitzer (1979); Moller (1988) and Spencer et al. (1990) fitted
-// A_phi of their own.
+// A_phi of their own (their coefficients in elecsol_sets/).
 #include "thermo/elecsol.h"
 
 #include <cmath>
@@ -14,6 +14,8 @@
 #include "eos/hare.h"
 #include "globals/numdef.h"
 #include "thermo/elecsol_internal.h"
+#include "thermo/elecsol_sets/moller88.h"
+#include "thermo/elecsol_sets/spencer90.h"
 
 using namespace elecsol_detail;
 
@@ -93,15 +95,14 @@ double Electrostatic_Term(int ref, double TK, double PMPa) {
     }
     if (ref == kMoller88) {
         if (T > 263.0 && T < 680.0) {
-            result = 0.336901532 - 0.00063210043 * T + 9.14252359 / T -
-                     0.0135143986 * std::log(T) +
-                     0.00226089488 / (T - 263.0) + 1.92118597e-06 * T * T +
-                     45.2586464 / (680.0 - T);
+            const double* a = kMollerAphi;
+            result = a[0] + a[1] * T + a[2] / T + a[3] * std::log(T) +
+                     a[4] / (T - 263.0) + a[5] * T * T + a[6] / (680.0 - T);
         }
     } else if (ref == kSpencer90) {
-        result = 86.6836498 + 0.0848795942 * T - 8.8878515e-05 * T * T +
-                 4.88096393e-08 * T * T * T - 1327.31477 / T -
-                 17.6460172 * std::log(T);
+        const double* a = kSpencerAphi;
+        result = a[0] + a[1] * T + a[2] * T * T + a[3] * T * T * T + a[4] / T +
+                 a[5] * std::log(T);
     }
     return result;
 }
