@@ -85,7 +85,7 @@ std::string Quoted(const std::string& word) {
 // Runs a shell command in `dir` without a locale in the environment, as on a
 // fresh machine; its standard output.
 std::string Shell(const fs::path& dir, const std::string& command) {
-    const std::string line = "cd '" + dir.string() + "' && env -i PATH=/usr/bin:/bin sh -c " +
+    const std::string line = "cd '" + dir.string() + "' && env -i PATH=/usr/local/bin:/usr/bin:/bin sh -c " +
                              Quoted(command) + " > shell_out.txt 2>&1";
     const int raw = std::system(line.c_str());
     std::string out = Slurp(dir / "shell_out.txt");
