@@ -71,6 +71,8 @@ char Read_Answer() {
     *input >> std::ws;
     const int c = input->get();
     if (c == std::char_traits<char>::eof()) Input_Ended();
+    if (c == 'Y') return 'y';
+    if (c == 'N') return 'n';
     return static_cast<char>(c);
 }
 

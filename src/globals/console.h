@@ -13,7 +13,9 @@
 bool Read_Number(double* x);
 // Integer token within the range of int.
 bool Read_Integer(int* n);
-// First non-blank character; the rest of its token stays in the input.
+// First non-blank character of a y/n answer, with Y and N read as y and n
+// (a person who types N means no); any other character comes back as it
+// is, and the rest of its token stays in the input.
 char Read_Answer();
 // One token of at most maxlen characters (a longer one is refused).
 bool Read_Token(std::string* token, std::size_t maxlen);

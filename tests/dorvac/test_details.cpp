@@ -234,8 +234,8 @@ TEST_F(DorvacDetails, ContinueAnswerIsOneCharacter) {
         char yn;
         const char* rest;
     } rows[] = {
-        {"n", 'n', ""},      {"  \n\n   n 7", 'n', "7"}, {"N", 'N', ""}, {"y", 'y', ""},
-        {"Y", 'Y', ""},      {"x", 'x', ""},          {"no", 'n', "o"}, {"yes 3", 'y', "es 3"},
+        {"n", 'n', ""},      {"  \n\n   n 7", 'n', "7"}, {"N", 'n', ""}, {"y", 'y', ""},
+        {"Y", 'y', ""},      {"x", 'x', ""},          {"no", 'n', "o"}, {"yes 3", 'y', "es 3"},
     };
     for (const auto& r : rows) {
         dorvac::EoS = 48;

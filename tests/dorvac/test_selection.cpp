@@ -381,20 +381,28 @@ TEST_F(Selection, Model68AsksAgainInTheNewPass) {
     EXPECT_EQ(dorvac::Vcm, dorvac::Vh);
 }
 
-// Only the lower-case n repeats the loop; of "no" the o stays in the input
-// and is the next answer to the menu, which is no integer.
-TEST_F(Selection, OnlyLowerCaseNRepeats) {
-    for (const char* answer : {"N", "y", "Y", "x", "yes"}) {
+// Only n (or N) repeats the loop; of "no" the o stays in the input and is
+// the next answer to the menu, which is no integer.
+TEST_F(Selection, OnlyNRepeats) {
+    const struct {
+        const char* answer;
+        char yn;
+    } rows[] = {{"y", 'y'}, {"Y", 'y'}, {"x", 'x'}, {"yes", 'y'}};
+    for (const auto& r : rows) {
         Set(First_Fluid(13));
-        const std::string out = Run(dorvac::Stage_Selection, std::string("26 ") + answer);
-        EXPECT_EQ(Count(out, Head), 1u) << answer;
-        EXPECT_EQ(dorvac::EoS, 26) << answer;
-        EXPECT_EQ(dorvac::yn, answer[0]) << answer;
+        const std::string out = Run(dorvac::Stage_Selection, std::string("26 ") + r.answer);
+        EXPECT_EQ(Count(out, Head), 1u) << r.answer;
+        EXPECT_EQ(dorvac::EoS, 26) << r.answer;
+        EXPECT_EQ(dorvac::yn, r.yn) << r.answer;
     }
     Set(First_Fluid(13));
-    const std::string out = Run(dorvac::Stage_Selection, "26 no 5 y");
+    std::string out = Run(dorvac::Stage_Selection, "26 no 5 y");
     EXPECT_EQ(Count(out, Head), 2u);
     EXPECT_EQ(Count(out, "\n\tERROR: \"o\" is not an integer\n"), 1u);
+    EXPECT_EQ(dorvac::EoS, 60);
+    Set(First_Fluid(13));
+    out = Run(dorvac::Stage_Selection, "26 N 5 y");
+    EXPECT_EQ(Count(out, Head), 2u);
     EXPECT_EQ(dorvac::EoS, 60);
 }
 

@@ -93,6 +93,14 @@ TEST_F(Console, AnswerTakesOneCharacterAndLeavesTheRest) {
     EXPECT_EQ(Read_Answer(), 'n');
 }
 
+// Capitals Y and N mean what their small letters mean; every other
+// character is given back as typed, so the callers keep their own rules.
+TEST_F(Console, AnswerTakesCapitalYAndNAsSmall) {
+    Script("Y N Yes No x 0 \xB0 n y");
+    for (const char expected : {'y', 'n', 'y', 'e', 's', 'n', 'o', 'x', '0', '\xB0', 'n', 'y'})
+        EXPECT_EQ(Read_Answer(), expected);
+}
+
 TEST_F(Console, TokensHaveALengthLimit) {
     Script("result.txt abcdefghijklmnopqrstuvwxy abcdefghijklmnopqrstuvwx");
     std::string name;

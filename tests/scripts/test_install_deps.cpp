@@ -1,7 +1,8 @@
-// The install step of the quick start and of CI, scripts/install-deps.sh, run
-// with a PATH of stand-ins: stubs for cmake, make and g++ (present or not),
-// for id (root or not), sudo and apt-get, which log how they were called.
-// Nothing is installed: the real apt-get is not on that PATH.
+// The install step of the quick start (build) and of the test command and CI
+// (test), scripts/install-deps.sh, run with a PATH of stand-ins: stubs for
+// cmake (of a given version), make, g++ and clang++ (present or not), for id
+// (root or not), sudo and apt-get, which log how they were called. Nothing
+// is installed: the real apt-get is not on that PATH.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +22,8 @@ const fs::path Script =
 
 struct Case {
     const char* name;
-    const char* tools;    // stubs present on the PATH among cmake, make, g++
+    const char* mode;     // the script's argument
+    const char* tools;    // stubs present on the PATH among cmake, make, g++, clang++
     bool root;
     bool sudo;
     const char* apt;      // "" none, "installs", "nothing" (exits 0), "fails"
@@ -34,6 +36,7 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+const std::string CmakeVersion = "echo \"cmake version 3.25.1\"\n";
 const char* const Update = "apt-get update [noninteractive]\n";
 const char* const InstallCmake =
     "apt-get install -y --no-install-recommends cmake [noninteractive]\n";
@@ -42,8 +45,10 @@ class InstallDeps : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         if (!fs::exists("/usr/include/benchmark/benchmark.h") ||
-            !fs::exists("/usr/include/gtest/gtest.h"))
-            GTEST_SKIP() << "needs the GoogleTest and Google Benchmark headers installed";
+            !fs::exists("/usr/include/gtest/gtest.h") ||
+            !fs::exists("/usr/lib/llvm-14/lib/clang"))
+            GTEST_SKIP() << "needs the GoogleTest and Google Benchmark headers and "
+                            "libclang-rt-14-dev installed";
         char tmpl[] = "/tmp/install_deps_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
@@ -65,8 +70,11 @@ TEST_P(InstallDeps, Branch) {
     const std::string log = (dir_ / "log").string();
     fs::create_symlink("/usr/bin/env", dir_ / "bin" / "env");
     const std::string tools = std::string(" ") + c.tools + " ";
-    for (const std::string tool : {"cmake", "make", "g++"})
+    for (const std::string tool : {"make", "g++", "clang++"})
         if (tools.find(" " + tool + " ") != std::string::npos) Stub(tool, "exit 0\n");
+    if (tools.find(" cmake ") != std::string::npos) Stub("cmake", CmakeVersion);
+    if (tools.find(" old-cmake ") != std::string::npos)
+        Stub("cmake", "echo 'cmake version 3.18.4'\n");
     Stub("id", c.root ? "echo 0\n" : "echo 1000\n");
     if (c.sudo) Stub("sudo", "echo \"sudo $*\" >> '" + log + "'\nexec \"$@\"\n");
     const std::string apt = c.apt;
@@ -74,15 +82,15 @@ TEST_P(InstallDeps, Branch) {
         std::string body = "echo \"apt-get $* [$DEBIAN_FRONTEND]\" >> '" + log + "'\n";
         if (apt == "fails") body += "exit 100\n";
         if (apt == "installs")
-            body += "if [ \"$1\" = install ]; then printf '#!/bin/sh\\n' > '" +
-                    (dir_ / "bin" / "cmake").string() + "'; /bin/chmod 755 '" +
+            body += "if [ \"$1\" = install ]; then printf '#!/bin/sh\\n" + CmakeVersion +
+                    "' > '" + (dir_ / "bin" / "cmake").string() + "'; /bin/chmod 755 '" +
                     (dir_ / "bin" / "cmake").string() + "'; fi\n";
         Stub("apt-get", body);
     }
     const std::string command = "cd '" + dir_.string() + "' && env -i PATH='" +
                                 (dir_ / "bin").string() + "' KESTRANE_ASSUME_MISSING='" +
                                 c.assume + "' /bin/bash '" + Script.string() +
-                                "' > out.txt 2> err.txt";
+                                "' " + c.mode + " > out.txt 2> err.txt";
     const int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), c.status);
@@ -99,26 +107,44 @@ const std::string Sudo_Calls = std::string("sudo env DEBIAN_FRONTEND=noninteract
                                InstallCmake;
 
 const Case Cases[] = {
-    {"AllPresent", "cmake make g++", true, false, "installs", "", 0, "", "", ""},
-    {"CmakeMissingAsRoot", "make g++", true, false, "installs", "", 0,
+    {"AllPresent", "build", "cmake make g++", true, false, "installs", "", 0, "", "", ""},
+    {"CmakeMissingAsRoot", "build", "make g++", true, false, "installs", "", 0,
      "install-deps.sh: installing cmake with apt-get\n", "", Update_Install_Cmake.c_str()},
-    {"HeaderAssumedMissing", "cmake make g++", true, false, "nothing", "libgtest-dev", 0,
-     "install-deps.sh: installing libgtest-dev with apt-get\n", "",
+    // The quick start leaves the test libraries alone.
+    {"BuildIgnoresTestTools", "build", "cmake make g++", true, false, "installs",
+     "libgtest-dev libbenchmark-dev clang libclang-rt-14-dev", 0, "", "", ""},
+    {"HeaderAssumedMissing", "test", "cmake make g++ clang++", true, false, "nothing",
+     "libgtest-dev", 0, "install-deps.sh: installing libgtest-dev with apt-get\n", "",
      "apt-get update [noninteractive]\n"
      "apt-get install -y --no-install-recommends libgtest-dev [noninteractive]\n"},
-    {"StillMissingAfterInstall", "make g++", true, false, "nothing", "", 3,
+    // The test step brings clang and its libFuzzer runtime, which comes apart.
+    {"TestBringsClangAndLibFuzzer", "test", "cmake make g++", true, false, "fails",
+     "libclang-rt-14-dev", 3, "install-deps.sh: installing clang libclang-rt-14-dev with apt-get\n",
+     "install-deps.sh: apt-get could not install clang libclang-rt-14-dev (see its messages "
+     "above)\n",
+     "apt-get update [noninteractive]\n"},
+    {"NoArgumentIsTest", "", "cmake make g++ clang++", true, false, "nothing", "libbenchmark-dev",
+     0, "install-deps.sh: installing libbenchmark-dev with apt-get\n", "",
+     "apt-get update [noninteractive]\n"
+     "apt-get install -y --no-install-recommends libbenchmark-dev [noninteractive]\n"},
+    {"UnknownMode", "all", "cmake make g++", true, false, "installs", "", 2, "",
+     "usage: bash scripts/install-deps.sh [build|test]\n", ""},
+    {"CmakeTooOld", "build", "old-cmake make g++", true, false, "installs", "", 2, "",
+     "install-deps.sh: cmake 3.18.4 is too old: 3.25 or later is needed (Debian 12 or later)\n",
+     ""},
+    {"StillMissingAfterInstall", "build", "make g++", true, false, "nothing", "", 3,
      "install-deps.sh: installing cmake with apt-get\n",
      "install-deps.sh: cmake still missing after apt-get install\n", Update_Install_Cmake.c_str()},
-    {"AptGetFails", "make g++", true, false, "fails", "", 3,
+    {"AptGetFails", "build", "make g++", true, false, "fails", "", 3,
      "install-deps.sh: installing cmake with apt-get\n",
      "install-deps.sh: apt-get could not install cmake (see its messages above)\n", Update},
-    {"NotRootWithSudo", "make g++", false, true, "installs", "", 0,
+    {"NotRootWithSudo", "build", "make g++", false, true, "installs", "", 0,
      "install-deps.sh: installing cmake with apt-get\n", "", Sudo_Calls.c_str()},
-    {"NotRootNoSudo", "g++", false, false, "installs", "", 2, "",
+    {"NotRootNoSudo", "build", "g++", false, false, "installs", "", 2, "",
      "install-deps.sh: cmake make missing; not root and no sudo: as root run apt-get install "
      "cmake make\n",
      ""},
-    {"NoAptGet", "make", true, false, "", "", 2, "",
+    {"NoAptGet", "build", "make", true, false, "", "", 2, "",
      "install-deps.sh: cmake g++ missing and there is no apt-get here; install them with this "
      "system's package manager\n",
      ""},

@@ -39,14 +39,14 @@ const std::string question =
 // Pure CH4 at its normal boiling point (0.101324 MPa at 111.667 K): the
 // Raoult start is the vapour pressure, K = 1 everywhere, and the stand-in
 // model keeps both phases equal, so the first step stops at the trivial
-// solution. The answers test the question (Y refused, yes taken as y with
+// solution. The answers test the question (x refused, yes taken as y with
 // "es" left for the next prompt) and the sum test of the composition.
 TEST(BubbleDewDialogue, TranscriptWithRestart) {
     fake = Fake_Phases();
     double z[10] = {0, 0, 1.0};
     double T = 111.667, P = -5.0;
     const std::string out =
-        Transcript("Y yes 0.9999 0.9999995 0.2 1e-12 n", [&] {
+        Transcript("x yes 0.9999 0.9999995 0.2 1e-12 n", [&] {
             BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T,
                             &P, 2);
         });
@@ -232,15 +232,15 @@ TEST(BubbleDewRule, BulkPhaseAndZeroFunction) {
     }
 }
 
-// The dew point restarts from a typed liquid composition; N is refused like
-// Y. After the restart at 0.2 MPa the zero function stays -0.5, and the
+// The dew point restarts from a typed liquid composition; X is refused, Y
+// and N are taken as y and n. After the restart at 0.2 MPa the zero function stays -0.5, and the
 // steps halve until they fall below the precision.
 TEST(BubbleDewDialogue, DewPointRestartAsksForTheLiquid) {
     fake = Fake_Phases();
     fake.phi_liquid = 2.0;
     double z[10] = {0, 0, 1.0};
     double T = 111.667, P = 0;
-    const std::string out = Transcript("N y 1 0.2 1e-12 n", [&] {
+    const std::string out = Transcript("X Y 1 0.2 1e-12 N", [&] {
         BubbleDew_Point(Fake_Volume_Fugacity, 1, 48, 2, 1, z, empty, &T, &P, 1);
     });
     EXPECT_NE(out.find(question + "\nPlease answer with 'y' or 'n'" + question +

@@ -161,10 +161,11 @@ TEST_F(ComponentDefinition, SaltsWithoutWaterAreAskedAgain) {
 
 TEST_F(ComponentDefinition, OneCharacterPerAnswer) {
     // "yes" at the H2O prompt includes H2O and answers CO2 with e and CH4
-    // with s; an upper-case Y includes nothing. The salts are asked as well.
+    // with s (no); an upper-case Y includes as y does. The salts are asked
+    // as well.
     ConsoleScript console("2 yes Y y n n n n y y n y n Y extra");
     Stage_Components();
-    EXPECT_EQ(Switches(), "1000100001/10100");
+    EXPECT_EQ(Switches(), "1001100001/10101");
     EXPECT_EQ(console.Rest(), "extra");
 }
 
