@@ -109,7 +109,7 @@ TEST_F(DorvacRun, NitrogenIdealGasWithoutHost) {
                                  "\n423.15\t\t35.1828\t\t100"
                                  "\n473.15\t\t39.3401\t\t100"
                                  "\n" + Sep + "\nEnd of program"
-                                 "\n\nYour results are now available in file : n2.txt"));
+                                 "\n\nYour results are now available in file : n2.txt\n"));
     EXPECT_EQ(r.File("n2.txt"),
               "KESTRANE, package of computer programs for fluid inclusion studies"
               "\nProgram 2: DORVAC, version 01/03"
@@ -124,7 +124,7 @@ TEST_F(DorvacRun, NitrogenIdealGasWithoutHost) {
               "\n\nT(K)\tT(\xB0" "C)\tP(MPa)\tP(bar)\tV(cc/mol)"
               "\n373.150000\t100.000000\t31.025594\t310.255941\t100.000000"
               "\n423.150000\t150.000000\t35.182849\t351.828491\t100.000000"
-              "\n473.150000\t200.000000\t39.340104\t393.401041\t100.000000");
+              "\n473.150000\t200.000000\t39.340104\t393.401041\t100.000000\n");
 }
 
 // Model 9 shown and declined, then Redlich & Kwong: the file shows the molar
@@ -274,26 +274,29 @@ TEST_F(DorvacRun, EndOfInputEndsTheRun) {
     }
 }
 
-// A result file that cannot be created: one line on the console, and the
-// isochore and the end messages follow, without the line that names the file
-// as available.
-TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
+// A result file name that cannot be created (a missing folder, a folder):
+// one line with the reason, and the name is asked again, as zozu does; the
+// next name takes the result.
+TEST_F(DorvacRun, UncreatableFileIsAskedAgainWithItsReason) {
+    fs::create_directory(dir_ / "folder");
     const Outcome r = Dorvac(
         "1\n0 0 0 1 0 0 0 0 0 0\n0 0 0 0\n1 100\n36 y\n0\n"
-        "100 200 1\nno_dir/n2.txt\n");
+        "100 200 1\nno_dir/n2.txt folder n2.txt\n");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     const std::string ask = "\n\nWrite results in file (drive+filename): ";
-    const std::string results = "\n" + Sep + "\n\nResults of the calculations";
-    const std::size_t a = r.out.find(ask), b = r.out.find(results);
-    ASSERT_NE(a, std::string::npos);
-    ASSERT_NE(b, std::string::npos);
-    const std::string said = r.out.substr(a + ask.size(), b - a - ask.size());
-    EXPECT_FALSE(said.empty());
-    EXPECT_LE(Count(said, "\n"), 1u) << said;
+    EXPECT_TRUE(Has(r.out, ask + "\n\tERROR: the file no_dir/n2.txt cannot be created (No such "
+                               "file or directory); give another name" +
+                               ask + "\n\tERROR: the file folder cannot be created (Is a "
+                               "directory); give another name" + ask + "\n" + Sep +
+                               "\n\nResults of the calculations"))
+        << r.out;
     EXPECT_TRUE(Ends_With(r.out, "\n373.15\t\t31.0256\t\t100\n473.15\t\t39.3401\t\t100\n" +
-                                     Sep + "\nEnd of program"));
-    EXPECT_FALSE(Has(r.out, "Your results are now available"));
+                                     Sep + "\nEnd of program"
+                                     "\n\nYour results are now available in file : n2.txt\n"));
+    EXPECT_TRUE(Has(r.File("n2.txt"), "\n\nFilename : n2.txt\n"));
     EXPECT_FALSE(fs::exists(r.dir / "no_dir"));
+    EXPECT_TRUE(fs::is_empty(r.dir / "folder"));
 }
 
 // An existing file of the given name is emptied; a name of more than 24
@@ -332,7 +335,7 @@ TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
     EXPECT_FALSE(Has(file, "Salinity"));
     EXPECT_FALSE(Has(file, "inf"));
     EXPECT_EQ(Rows(file).size(), 2u);
-    EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt"));
+    EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt\n"));
 }
 
 }  // namespace
@@ -381,7 +384,7 @@ TEST_F(DorvacRun, RoadOfOneRunWithItsRowsWithoutPressure) {
                                  "\n\n\t3 of the 11 rows have no pressure (the model gives none "
                                  "from 373.15 to 473.15 K); they are written as 298.15 K and "
                                  "0.1 MPa\n" + Sep + "\nEnd of program"
-                                 "\n\nYour results are now available in file : road.txt"));
+                                 "\n\nYour results are now available in file : road.txt\n"));
     EXPECT_EQ(Count(r.out, "have no pressure"), 1u);
     EXPECT_FALSE(Has_Non_Finite(r.out + file));
 }
@@ -485,7 +488,7 @@ TEST_F(DorvacRun, WriteErrorEndsWithItsOwnStatus) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "The results could not be written to the file /dev/full: "
                      "No space left on device\n");
-    EXPECT_TRUE(Ends_With(r.out, "\n473.15\t\t39.3401\t\t100\n" + Sep + "\nEnd of program"));
+    EXPECT_TRUE(Ends_With(r.out, "\n473.15\t\t39.3401\t\t100\n" + Sep + "\nEnd of program\n"));
     EXPECT_FALSE(Has(r.out, "Your results are now available"));
 }
 

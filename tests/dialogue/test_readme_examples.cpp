@@ -68,7 +68,8 @@ TEST_F(ReadmeExample, DorvacIsochoreInQuartz) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "\n" + Example(readme_, "DORVAC console") + "\n" +
                                std::string(74, '_') + "\nEnd of program"));
-    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt"));
+    // The file's last row ends with a line end, as the block's does.
+    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt") + "\n");
 }
 
 // The y/n question reads one character: "yes" answers y and leaves "es" for
@@ -84,7 +85,8 @@ TEST_F(ReadmeExample, YesLeavesEsForTheNextQuestion) {
     const Program_Run r = Run("DORVAC", answers);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "\n" + refusal + "\n"));
-    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt"));
+    // The file's last row ends with a line end, as the block's does.
+    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt") + "\n");
 }
 
 // In zozu's component list "yes" answers three y/n questions: H2O y, CO2 e
