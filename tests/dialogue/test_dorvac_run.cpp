@@ -514,17 +514,21 @@ TEST_F(DorvacRun, RunCutOffInTheIsochoreLeavesTheEarlierFile) {
 // Answers far outside what their prompt means are refused and asked again,
 // so that no figure of the run is inf or nan: an empty fluid, a step count
 // beyond 100,000 (2^31 - 1 made the point counter overflow), temperatures
-// of 1e308 or below 0 K, a molar volume whose density overflows.
+// of 1e308 or below 0 K, a molar volume whose density overflows, numbers
+// that over- or underflow a double or are written in hexadecimal.
 TEST_F(DorvacRun, AbsurdAnswersAreAskedAgain) {
     const Outcome r = Dorvac(
         "1\n0 0 0 0 0 0 0 0 0 0\n0 0 0 0\n"
         "0 0 0 2 1 0 0 0 0 0 0\n0 0 0 0\n"
-        "1 1e-320 100\n36 y\n0\n"
-        "-300 1e308 100 200\n2147483647 100001 1\nabsurd.txt\n");
+        "1 1e-320 0x1p3 3e-308 100\n36 y\n0\n"
+        "-300 1e308 1e400 100 200\n2147483647 100001 1\nabsurd.txt\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.out, "\n\tERROR: the fractions are all 0; at least one must be above 0\n"), 1u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: a fraction must lie between 0 and 1\n"), 1u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: this molar volume gives no finite density\n"), 1u);
+    for (const char* token : {"1e-320", "0x1p3", "1e400"})
+        EXPECT_EQ(Count(r.out, "\n\tERROR: \"" + std::string(token) + "\" is not a number\n"), 1u)
+            << token;
     EXPECT_EQ(Count(r.out, "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at "
                            "most 9726.85 \xB0" "C\n"), 2u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: the amount of steps should be at most 100000\n"), 2u);
