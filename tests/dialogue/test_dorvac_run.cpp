@@ -1,8 +1,13 @@
 // Whole runs of the isochore program: the built DORVAC with a scripted
 // standard input, in a working directory of its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -492,23 +497,119 @@ TEST_F(DorvacRun, WriteErrorEndsWithItsOwnStatus) {
     EXPECT_FALSE(Has(r.out, "Your results are now available"));
 }
 
-// An earlier file of the name stays whole while a run is cut off in its
-// isochore (100,000 steps, stopped after half a second).
-TEST_F(DorvacRun, RunCutOffInTheIsochoreLeavesTheEarlierFile) {
+// A DORVAC run of 100,000 steps on input.txt in `dir`, its console into a
+// pipe that nobody reads: once the pipe is full the run waits inside its
+// isochore, with its result file open, however fast the machine is.
+struct Held_Run {
+    pid_t pid = -1;
+    int console = -1;  // the pipe's reading end
+};
+
+Held_Run Start_Held(const fs::path& dir) {
+    Held_Run run;
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return run;
+    run.pid = fork();
+    if (run.pid == 0) {
+        close(pipe_ends[0]);
+        const int in = open((dir / "input.txt").c_str(), O_RDONLY);
+        const int err = open((dir / "error.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(125);
+        dup2(in, 0);
+        dup2(pipe_ends[1], 1);
+        dup2(err, 2);
+        // The test's own dispositions are not the program's.
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(sig, SIG_DFL);
+        execl(KESTRANE_BINARY_DIR "/DORVAC", "DORVAC", static_cast<char*>(nullptr));
+        _exit(126);
+    }
+    close(pipe_ends[1]);
+    run.console = pipe_ends[0];
+    if (run.pid < 0) {
+        close(run.console);
+        run.console = -1;
+    }
+    return run;
+}
+
+// Waits (at most a minute, on the slowest machine) until `path` exists.
+bool Appears(const fs::path& path) {
+    for (int i = 0; i < 60000; ++i) {
+        if (fs::exists(path)) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+// Ends the run with `sig` (0: by closing the pipe, so that its next write
+// meets SIGPIPE) and waits for it; the raw wait status.
+int Stop(Held_Run& run, int sig) {
+    if (sig != 0) kill(run.pid, sig);
+    close(run.console);
+    int raw = 0;
+    while (waitpid(run.pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    return raw;
+}
+
+const char* const Long_Isochore =
+    "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 1000 100000\nkept.txt\n";
+
+// A run stopped by SIGINT, SIGTERM, SIGHUP or SIGPIPE while it writes its
+// isochore ends by that signal, removes its temporary and leaves the earlier
+// file of the name whole.
+TEST_F(DorvacRun, RunStoppedBySignalLeavesNoTemporary) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, 0}) {
+        {
+            std::ofstream old(dir_ / "kept.txt");
+            old << "earlier results";
+            std::ofstream in(dir_ / "input.txt");
+            in << Long_Isochore;
+        }
+        Held_Run run = Start_Held(dir_);
+        ASSERT_GT(run.pid, 0);
+        const bool started = Appears(dir_ / "kept.txt.tmp");
+        const int raw = Stop(run, sig);
+        ASSERT_TRUE(started) << "signal " << sig;
+        const int expected = sig != 0 ? sig : SIGPIPE;
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == expected) << "signal " << sig;
+        EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results") << "signal " << sig;
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp")) << "signal " << sig;
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp1")) << "signal " << sig;
+    }
+}
+
+// A run killed outright (SIGKILL) leaves the earlier file whole and its
+// temporary beside it; the next run of the name takes the temporary over,
+// writes its result whole and leaves no temporary.
+TEST_F(DorvacRun, RunKilledOutrightDoesNotBlockTheNext) {
     {
         std::ofstream old(dir_ / "kept.txt");
         old << "earlier results";
-    }
-    {
         std::ofstream in(dir_ / "input.txt");
-        in << "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 1000 100000\nkept.txt\n";
+        in << Long_Isochore;
     }
-    const std::string command = "cd '" + dir_.string() + "' && timeout -s KILL 0.5 '" KESTRANE_BINARY_DIR
-                                "/DORVAC' < input.txt > console.txt 2> error.txt";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 137) << "the run ended within half a second";
-    EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results");
+    for (int k = 0; k < 3; ++k) {
+        Held_Run run = Start_Held(dir_);
+        ASSERT_GT(run.pid, 0);
+        const bool started = Appears(dir_ / "kept.txt.tmp");
+        const int raw = Stop(run, SIGKILL);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGKILL);
+        EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results");
+        EXPECT_TRUE(fs::exists(dir_ / "kept.txt.tmp"));
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp1"));  // taken over each time
+    }
+    const Outcome r = Dorvac("1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 100 10\nkept.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = r.File("kept.txt");
+    EXPECT_EQ(file.compare(0, 8, "KESTRANE"), 0);
+    EXPECT_EQ(Rows(file).size(), 11u);
+    EXPECT_EQ(file.back(), '\n');
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"console.txt", "error.txt", "input.txt", "kept.txt"}));
 }
 
 // Answers far outside what their prompt means are refused and asked again,

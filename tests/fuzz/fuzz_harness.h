@@ -738,8 +738,8 @@ inline void Run_Shard(const std::string& program, int shard, long total,
     std::map<std::string, long> count;
     std::map<std::string, std::vector<std::string>> first;
     std::map<std::string, std::uint64_t> first_index;
-    long runs = 0, eoi = 0, werr = 0;
-    double slowest = 0.0;
+    long runs = 0, complete = 0, eoi = 0, werr = 0;
+    double slowest = 0.0, cpu = 0.0;
     std::vector<std::string> slowest_script;
     long slice = 0, slices = 1;
     if (const char* v = std::getenv("KESTRANE_FUZZ_SLICE"))
@@ -754,7 +754,9 @@ inline void Run_Shard(const std::string& program, int shard, long total,
         if (trace)
             std::printf("[run] %s %ld status %d signal %d cpu %.3f: %s\n", program.c_str(), i,
                         r.status, r.signal, r.cpu, Show(answers).c_str());
+        if (r.status == 0) complete++;
         if (r.status == 1) eoi++;
+        cpu += r.cpu;
         if (r.status == 2) werr++;
         if (r.cpu > slowest) {
             slowest = r.cpu;
@@ -768,8 +770,9 @@ inline void Run_Shard(const std::string& program, int shard, long total,
         }
     }
     std::ostringstream summary;
-    summary << program << " shard " << shard << " slice " << slice << "/" << slices << ": runs " << runs << ", exit 1 " << eoi
-            << ", exit 2 " << werr << ", slowest " << slowest << " s CPU";
+    summary << program << " shard " << shard << " slice " << slice << "/" << slices << ": runs " << runs << ", exit 0 " << complete
+            << ", exit 1 " << eoi << ", exit 2 " << werr << ", CPU " << cpu << " s, slowest "
+            << slowest << " s CPU";
     for (const auto& [f, n] : count) summary << ", " << f << " " << n;
     std::printf("[fuzz] %s\n[fuzz] slowest script: %s\n", summary.str().c_str(),
                 Show(slowest_script).c_str());
