@@ -577,6 +577,27 @@ inline bool Fraction_Line(const std::string& line, double* x) {
     return end != line.c_str() + at && *end == '\0';
 }
 
+// Whether every figure after a line's label is whole as "%f" writes it (six
+// decimals), or the "no result" of a figure that is not finite.
+inline bool Whole_Figures(const std::string& line) {
+    std::size_t p = line.find('\t');
+    if (p == std::string::npos || p == 0) return false;
+    int figures = 0;
+    while (p != std::string::npos) {
+        const std::size_t from = line.find_first_not_of('\t', p);
+        if (from == std::string::npos) return false;
+        p = line.find('\t', from);
+        const std::string f = line.substr(from, p == std::string::npos ? std::string::npos : p - from);
+        const std::size_t point = f.find('.');
+        if (f != "no result" &&
+            (point == std::string::npos || point == 0 || f.size() - point != 7 ||
+             f.find_first_not_of("-0123456789.") != std::string::npos))
+            return false;
+        figures++;
+    }
+    return figures > 0;
+}
+
 // zozu's report is whole when it ends as its last block ends. Its blocks are
 // parted by lines of 75 underscores; the last one is, by its title:
 // - the ice-melting conditions: the last salinity row or "No solution!";
@@ -617,7 +638,9 @@ inline bool Zozu_Complete(const Run& r, const std::string&, const std::string& t
     if (Starts(head, "ICE MELTING CONDITIONS")) {
         if (end == "No solution!") return true;
         for (const char* salt : {"NaCl\t", "KCl\t", "CaCl2\t", "MgCl2\t", "FeCl2\t"})
-            if (Starts(end, salt) && std::count(end.begin(), end.end(), '\t') >= 2) return true;
+            if (Starts(end, salt) && std::count(end.begin(), end.end(), '\t') >= 2 &&
+                Whole_Figures(end))
+                return true;
         return false;
     }
     if (Starts(head, "Fluid inclusion at room temperature"))
@@ -633,10 +656,7 @@ inline bool Zozu_Complete(const Run& r, const std::string&, const std::string& t
     bool ions = false;
     for (std::size_t i = list; i < last.size(); ++i) {
         double x = 0.0;
-        const std::size_t point = last[i].rfind('.');
-        if (!Fraction_Line(last[i], &x) || point == std::string::npos ||
-            last[i].size() - point != 7)
-            return false;
+        if (!Fraction_Line(last[i], &x) || !Whole_Figures(last[i])) return false;
         for (const char* ion : {"Na+\t", "K+\t", "Ca++\t", "Mg++\t", "Fe++\t"})
             ions = ions || Starts(last[i], ion);
     }
