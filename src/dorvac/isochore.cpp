@@ -115,17 +115,23 @@ void Stage_Isochore() {
     bool written = false;
     std::string why;
     if (stream != nullptr) {
+        // The last row ends with a line end, as every text line does.
+        std::fputs("\n", stream);
         written = Result_Commit(stream, &why);
         stream = nullptr;
         Console_Result_File(nullptr);
         if (!written) exit_status = kWriteErrorStatus;
     }
-    std::cout << '\n' << Separator << "\nEnd of program";
-    if (written) std::cout << "\n\nYour results are now available in file : " << filename;
-    std::cout << std::flush;
+    // The write error goes to standard error on a line of its own, before
+    // the closing lines.
+    std::cout << '\n' << std::flush;
     if (exit_status == kWriteErrorStatus)
         std::cerr << "The results could not be written to the file " << filename << ": " << why
-                  << "\n";
+                  << "\n"
+                  << std::flush;
+    std::cout << Separator << "\nEnd of program";
+    if (written) std::cout << "\n\nYour results are now available in file : " << filename;
+    std::cout << '\n' << std::flush;
 }
 
 }  // namespace dorvac

@@ -22,6 +22,12 @@ namespace {
 // (and beyond 2^31 - 1 the point counter could not count them).
 const int Max_Steps = 100000;
 
+// How every result file begins (the header's first lines): a temporary that
+// a killed run left and that begins so is taken over by the next run.
+const char Report_Opening[] =
+    "KESTRANE, package of computer programs for fluid inclusion studies"
+    "\nProgram 2: DORVAC, version 01/03";
+
 // Saturation temperature (K) at the bulk molar volume of a pure fluid that
 // has its own saturation curve, 0 when there is none. The curves store
 // their constants into the gas record; the record is put back as it was, so
@@ -94,19 +100,22 @@ void Stage_Range() {
 
     std::cout << '\n' << Separator;
     // One token of at most 24 characters; a longer one is refused and the
-    // name asked again, so that it fits filename.
-    std::string name;
-    do {
-        std::cout << "\n\nWrite results in file (drive+filename): " << std::flush;
-    } while (!Read_Token(&name, sizeof filename - 1));
-    std::memset(filename, 0, sizeof filename);
-    std::memcpy(filename, name.data(), name.size());
-
-    stream = Result_Open(filename);
+    // name asked again, so that it fits filename. A name that cannot be
+    // created is asked again with its reason, as zozu does.
+    for (;;) {
+        std::string name;
+        do {
+            std::cout << "\n\nWrite results in file (drive+filename): " << std::flush;
+        } while (!Read_Token(&name, sizeof filename - 1));
+        std::memset(filename, 0, sizeof filename);
+        std::memcpy(filename, name.data(), name.size());
+        std::string why;
+        stream = Result_Open(filename, &why, Report_Opening);
+        if (stream != nullptr) break;
+        std::cout << "\n\tERROR: the file " << filename << " cannot be created (" << why
+                  << "); give another name";
+    }
     Console_Result_File(stream);
-    if (stream == nullptr)
-        std::cout << "\n\tWARNING: the file " << filename
-                  << " could not be created; the results are shown on the console only";
 }
 
 }  // namespace dorvac

@@ -6,6 +6,8 @@
 #include "globals/resultfile.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -26,6 +28,30 @@ std::FILE* result_file = nullptr;
     std::exit(1);
 }
 
+// A decimal number as typed by hand: a sign, digits with at most one point
+// (at least one digit), an exponent; no hexadecimal form, inf or nan.
+bool Is_Decimal(const std::string& t) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == t.size();
+}
+
 std::string Next_Token() {
     std::string token;
     if (!(*input >> token)) Input_Ended();
@@ -40,11 +66,21 @@ void Console_Result_File(std::FILE* file) { result_file = file; }
 
 bool Read_Number(double* x) {
     const std::string token = Next_Token();
-    const char* begin = token.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(value)) {
+    double value = 0.0;
+    bool ok = Is_Decimal(token);
+    if (ok) {
+        // from_chars reads the C locale's form whatever the locale of the
+        // process, and says when the value is out of the double's range.
+        const char* first = token.c_str();
+        const char* last = first + token.size();
+        if (*first == '+') ++first;
+        const std::from_chars_result r = std::from_chars(first, last, value);
+        // A result below the smallest normal double (other than zero) has
+        // lost digits in the underflow, as 1e-400 lost all of them.
+        ok = r.ec == std::errc() && r.ptr == last && std::isfinite(value) &&
+             (value == 0.0 || std::fabs(value) >= DBL_MIN);
+    }
+    if (!ok) {
         std::cout << "\n\tERROR: \"" << token << "\" is not a number\n";
         return false;
     }

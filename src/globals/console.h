@@ -9,7 +9,10 @@
 #include <istream>
 #include <string>
 
-// Number token (finite double; nan and inf are refused).
+// Number token: a decimal number (sign, digits, point, exponent) read with
+// the decimal point whatever the locale; hexadecimal forms, nan and inf are
+// refused, and so is a number that overflows or underflows a double (other
+// than zero, below the smallest normal double, 2.2e-308).
 bool Read_Number(double* x);
 // Integer token within the range of int.
 bool Read_Integer(int* n);

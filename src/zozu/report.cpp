@@ -264,6 +264,10 @@ namespace zozu {
 
 namespace {
 
+// How every report begins (block 1): a temporary that a killed run left and
+// that begins so is taken over by the next run of the name.
+const char Report_Opening[] = "\n\n\nFilename : ";
+
 // The file name, asked until a result file of that name can be created.
 void Ask_File() {
     std::cout << "\n" << underscores << "\nWrite results in file : " << std::flush;
@@ -275,7 +279,7 @@ void Ask_File() {
             std::memset(filename, 0, sizeof filename);
             std::memcpy(filename, name.data(), name.size());
             std::string why;
-            stream = Result_Open(filename, &why);
+            stream = Result_Open(filename, &why, Report_Opening);
             if (stream != nullptr) return;
             std::cout << "\n\tERROR: the file " << filename << " cannot be created ("
                       << why << "); give another name\n";
@@ -294,14 +298,13 @@ int Stage_Report() {
     std::string why;
     const bool written = Result_Commit(stream, &why);
     stream = nullptr;
-    if (!written) {
-        std::cout << "\n\tERROR: the results could not be written to " << filename
-                  << " (" << why << ")\n"
+    // The write error goes to standard error, before the closing line.
+    if (!written)
+        std::cerr << "ERROR: the results could not be written to " << filename << " ("
+                  << why << ")\n"
                   << std::flush;
-        return kWriteErrorStatus;
-    }
-    std::cout << "\n\n" << underscores << "\nEnd of program" << std::flush;
-    return 0;
+    std::cout << "\n\n" << underscores << "\nEnd of program\n" << std::flush;
+    return written ? 0 : kWriteErrorStatus;
 }
 
 }  // namespace zozu

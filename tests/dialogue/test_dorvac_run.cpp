@@ -1,8 +1,13 @@
 // Whole runs of the isochore program: the built DORVAC with a scripted
 // standard input, in a working directory of its own.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -109,7 +114,7 @@ TEST_F(DorvacRun, NitrogenIdealGasWithoutHost) {
                                  "\n423.15\t\t35.1828\t\t100"
                                  "\n473.15\t\t39.3401\t\t100"
                                  "\n" + Sep + "\nEnd of program"
-                                 "\n\nYour results are now available in file : n2.txt"));
+                                 "\n\nYour results are now available in file : n2.txt\n"));
     EXPECT_EQ(r.File("n2.txt"),
               "KESTRANE, package of computer programs for fluid inclusion studies"
               "\nProgram 2: DORVAC, version 01/03"
@@ -124,7 +129,7 @@ TEST_F(DorvacRun, NitrogenIdealGasWithoutHost) {
               "\n\nT(K)\tT(\xB0" "C)\tP(MPa)\tP(bar)\tV(cc/mol)"
               "\n373.150000\t100.000000\t31.025594\t310.255941\t100.000000"
               "\n423.150000\t150.000000\t35.182849\t351.828491\t100.000000"
-              "\n473.150000\t200.000000\t39.340104\t393.401041\t100.000000");
+              "\n473.150000\t200.000000\t39.340104\t393.401041\t100.000000\n");
 }
 
 // Model 9 shown and declined, then Redlich & Kwong: the file shows the molar
@@ -366,26 +371,29 @@ TEST_F(DorvacRun, EndOfInputEndsTheRun) {
     }
 }
 
-// A result file that cannot be created: one line on the console, and the
-// isochore and the end messages follow, without the line that names the file
-// as available.
-TEST_F(DorvacRun, UncreatableFileIsReportedAndTheRunGoesOn) {
+// A result file name that cannot be created (a missing folder, a folder):
+// one line with the reason, and the name is asked again, as zozu does; the
+// next name takes the result.
+TEST_F(DorvacRun, UncreatableFileIsAskedAgainWithItsReason) {
+    fs::create_directory(dir_ / "folder");
     const Outcome r = Dorvac(
         "1\n0 0 0 1 0 0 0 0 0 0\n0 0 0 0\n1 100\n36 y\n0\n"
-        "100 200 1\nno_dir/n2.txt\n");
+        "100 200 1\nno_dir/n2.txt folder n2.txt\n");
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     const std::string ask = "\n\nWrite results in file (drive+filename): ";
-    const std::string results = "\n" + Sep + "\n\nResults of the calculations";
-    const std::size_t a = r.out.find(ask), b = r.out.find(results);
-    ASSERT_NE(a, std::string::npos);
-    ASSERT_NE(b, std::string::npos);
-    const std::string said = r.out.substr(a + ask.size(), b - a - ask.size());
-    EXPECT_FALSE(said.empty());
-    EXPECT_LE(Count(said, "\n"), 1u) << said;
+    EXPECT_TRUE(Has(r.out, ask + "\n\tERROR: the file no_dir/n2.txt cannot be created (No such "
+                               "file or directory); give another name" +
+                               ask + "\n\tERROR: the file folder cannot be created (Is a "
+                               "directory); give another name" + ask + "\n" + Sep +
+                               "\n\nResults of the calculations"))
+        << r.out;
     EXPECT_TRUE(Ends_With(r.out, "\n373.15\t\t31.0256\t\t100\n473.15\t\t39.3401\t\t100\n" +
-                                     Sep + "\nEnd of program"));
-    EXPECT_FALSE(Has(r.out, "Your results are now available"));
+                                     Sep + "\nEnd of program"
+                                     "\n\nYour results are now available in file : n2.txt\n"));
+    EXPECT_TRUE(Has(r.File("n2.txt"), "\n\nFilename : n2.txt\n"));
     EXPECT_FALSE(fs::exists(r.dir / "no_dir"));
+    EXPECT_TRUE(fs::is_empty(r.dir / "folder"));
 }
 
 // An existing file of the given name is emptied; a name of more than 24
@@ -424,7 +432,7 @@ TEST_F(DorvacRun, CationWithoutWaterRunsThrough) {
     EXPECT_FALSE(Has(file, "Salinity"));
     EXPECT_FALSE(Has(file, "inf"));
     EXPECT_EQ(Rows(file).size(), 2u);
-    EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt"));
+    EXPECT_TRUE(Ends_With(r.out, "Your results are now available in file : co2nacl.txt\n"));
 }
 
 }  // namespace
@@ -473,7 +481,7 @@ TEST_F(DorvacRun, RoadOfOneRunWithItsRowsWithoutPressure) {
                                  "\n\n\t3 of the 11 rows have no pressure (the model gives none "
                                  "from 373.15 to 473.15 K); they are written as 298.15 K and "
                                  "0.1 MPa\n" + Sep + "\nEnd of program"
-                                 "\n\nYour results are now available in file : road.txt"));
+                                 "\n\nYour results are now available in file : road.txt\n"));
     EXPECT_EQ(Count(r.out, "have no pressure"), 1u);
     EXPECT_FALSE(Has_Non_Finite(r.out + file));
 }
@@ -577,43 +585,143 @@ TEST_F(DorvacRun, WriteErrorEndsWithItsOwnStatus) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "The results could not be written to the file /dev/full: "
                      "No space left on device\n");
-    EXPECT_TRUE(Ends_With(r.out, "\n473.15\t\t39.3401\t\t100\n" + Sep + "\nEnd of program"));
+    EXPECT_TRUE(Ends_With(r.out, "\n473.15\t\t39.3401\t\t100\n" + Sep + "\nEnd of program\n"));
     EXPECT_FALSE(Has(r.out, "Your results are now available"));
 }
 
-// An earlier file of the name stays whole while a run is cut off in its
-// isochore (100,000 steps, stopped after half a second).
-TEST_F(DorvacRun, RunCutOffInTheIsochoreLeavesTheEarlierFile) {
+// A DORVAC run of 100,000 steps on input.txt in `dir`, its console into a
+// pipe that nobody reads: once the pipe is full the run waits inside its
+// isochore, with its result file open, however fast the machine is.
+struct Held_Run {
+    pid_t pid = -1;
+    int console = -1;  // the pipe's reading end
+};
+
+Held_Run Start_Held(const fs::path& dir) {
+    Held_Run run;
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return run;
+    run.pid = fork();
+    if (run.pid == 0) {
+        close(pipe_ends[0]);
+        const int in = open((dir / "input.txt").c_str(), O_RDONLY);
+        const int err = open((dir / "error.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || err < 0 || chdir(dir.c_str()) != 0) _exit(125);
+        dup2(in, 0);
+        dup2(pipe_ends[1], 1);
+        dup2(err, 2);
+        // The test's own dispositions are not the program's.
+        for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) signal(sig, SIG_DFL);
+        execl(KESTRANE_BINARY_DIR "/DORVAC", "DORVAC", static_cast<char*>(nullptr));
+        _exit(126);
+    }
+    close(pipe_ends[1]);
+    run.console = pipe_ends[0];
+    if (run.pid < 0) {
+        close(run.console);
+        run.console = -1;
+    }
+    return run;
+}
+
+// Waits (at most a minute, on the slowest machine) until `path` exists.
+bool Appears(const fs::path& path) {
+    for (int i = 0; i < 60000; ++i) {
+        if (fs::exists(path)) return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+// Ends the run with `sig` (0: by closing the pipe, so that its next write
+// meets SIGPIPE) and waits for it; the raw wait status.
+int Stop(Held_Run& run, int sig) {
+    if (sig != 0) kill(run.pid, sig);
+    close(run.console);
+    int raw = 0;
+    while (waitpid(run.pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    return raw;
+}
+
+const char* const Long_Isochore =
+    "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 1000 100000\nkept.txt\n";
+
+// A run stopped by SIGINT, SIGTERM, SIGHUP or SIGPIPE while it writes its
+// isochore ends by that signal, removes its temporary and leaves the earlier
+// file of the name whole.
+TEST_F(DorvacRun, RunStoppedBySignalLeavesNoTemporary) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, 0}) {
+        {
+            std::ofstream old(dir_ / "kept.txt");
+            old << "earlier results";
+            std::ofstream in(dir_ / "input.txt");
+            in << Long_Isochore;
+        }
+        Held_Run run = Start_Held(dir_);
+        ASSERT_GT(run.pid, 0);
+        const bool started = Appears(dir_ / "kept.txt.tmp");
+        const int raw = Stop(run, sig);
+        ASSERT_TRUE(started) << "signal " << sig;
+        const int expected = sig != 0 ? sig : SIGPIPE;
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == expected) << "signal " << sig;
+        EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results") << "signal " << sig;
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp")) << "signal " << sig;
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp1")) << "signal " << sig;
+    }
+}
+
+// A run killed outright (SIGKILL) leaves the earlier file whole and its
+// temporary beside it; the next run of the name takes the temporary over,
+// writes its result whole and leaves no temporary.
+TEST_F(DorvacRun, RunKilledOutrightDoesNotBlockTheNext) {
     {
         std::ofstream old(dir_ / "kept.txt");
         old << "earlier results";
-    }
-    {
         std::ofstream in(dir_ / "input.txt");
-        in << "1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 1000 100000\nkept.txt\n";
+        in << Long_Isochore;
     }
-    const std::string command = "cd '" + dir_.string() + "' && timeout -s KILL 0.5 '" KESTRANE_BINARY_DIR
-                                "/DORVAC' < input.txt > console.txt 2> error.txt";
-    const int raw = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(raw));
-    ASSERT_EQ(WEXITSTATUS(raw), 137) << "the run ended within half a second";
-    EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results");
+    for (int k = 0; k < 3; ++k) {
+        Held_Run run = Start_Held(dir_);
+        ASSERT_GT(run.pid, 0);
+        const bool started = Appears(dir_ / "kept.txt.tmp");
+        const int raw = Stop(run, SIGKILL);
+        ASSERT_TRUE(started);
+        EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == SIGKILL);
+        EXPECT_EQ(Slurp(dir_ / "kept.txt"), "earlier results");
+        EXPECT_TRUE(fs::exists(dir_ / "kept.txt.tmp"));
+        EXPECT_FALSE(fs::exists(dir_ / "kept.txt.tmp1"));  // taken over each time
+    }
+    const Outcome r = Dorvac("1\n0 1 0 0 0 0 0 0 0 0\n0 0 0 0\n1 60\n15 y\n1 1\n0 100 10\nkept.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string file = r.File("kept.txt");
+    EXPECT_EQ(file.compare(0, 8, "KESTRANE"), 0);
+    EXPECT_EQ(Rows(file).size(), 11u);
+    EXPECT_EQ(file.back(), '\n');
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"console.txt", "error.txt", "input.txt", "kept.txt"}));
 }
 
 // Answers far outside what their prompt means are refused and asked again,
 // so that no figure of the run is inf or nan: an empty fluid, a step count
 // beyond 100,000 (2^31 - 1 made the point counter overflow), temperatures
-// of 1e308 or below 0 K, a molar volume whose density overflows.
+// of 1e308 or below 0 K, a molar volume whose density overflows, numbers
+// that over- or underflow a double or are written in hexadecimal.
 TEST_F(DorvacRun, AbsurdAnswersAreAskedAgain) {
     const Outcome r = Dorvac(
         "1\n0 0 0 0 0 0 0 0 0 0\n0 0 0 0\n"
         "0 0 0 2 1 0 0 0 0 0 0\n0 0 0 0\n"
-        "1 1e-320 100\n36 y\n0\n"
-        "-300 1e308 100 200\n2147483647 100001 1\nabsurd.txt\n");
+        "1 1e-320 0x1p3 3e-308 100\n36 y\n0\n"
+        "-300 1e308 1e400 100 200\n2147483647 100001 1\nabsurd.txt\n");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Count(r.out, "\n\tERROR: the fractions are all 0; at least one must be above 0\n"), 1u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: a fraction must lie between 0 and 1\n"), 1u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: this molar volume gives no finite density\n"), 1u);
+    for (const char* token : {"1e-320", "0x1p3", "1e400"})
+        EXPECT_EQ(Count(r.out, "\n\tERROR: \"" + std::string(token) + "\" is not a number\n"), 1u)
+            << token;
     EXPECT_EQ(Count(r.out, "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at "
                            "most 9726.85 \xB0" "C\n"), 2u);
     EXPECT_EQ(Count(r.out, "\n\tERROR: the amount of steps should be at most 100000\n"), 2u);

@@ -154,7 +154,8 @@ TEST_F(ReadmeExample, DorvacIsochoreInQuartz) {
     if (!out.empty() && out.back() == '\n') out.pop_back();
     ASSERT_GE(out.size(), end.size());
     EXPECT_EQ(out.substr(out.size() - end.size()), end);
-    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt"));
+    // The file's last row ends with a line end, as the block's does.
+    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt") + "\n");
     // The README's script reads the file into T and P columns.
     EXPECT_EQ(Shell(dir_, Example(readme_, "read T P")), Example(readme_, "T P columns") + "\n");
 }
@@ -195,7 +196,7 @@ TEST_F(ReadmeExample, ResultFileNameIsOneTokenAndReplaced) {
     ASSERT_EQ(r.status, 0) << r.err;
     std::string expected = Example(readme_, "DORVAC quartz.txt");
     expected.replace(expected.find("Filename : quartz.txt"), 21, "Filename : my");
-    EXPECT_EQ(r.File("my"), expected);
+    EXPECT_EQ(r.File("my"), expected + "\n");
     EXPECT_FALSE(r.Has_File("result.txt"));
 }
 
@@ -223,7 +224,37 @@ TEST_F(ReadmeExample, YesLeavesEsForTheNextQuestion) {
     const Program_Run r = Run("DORVAC", answers);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(Has(r.out, "\n" + refusal + "\n"));
-    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt"));
+    // The file's last row ends with a line end, as the block's does.
+    EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt") + "\n");
+}
+
+// A comma locale in the environment changes nothing of either example: the
+// programs read and write numbers with the decimal point whatever the
+// user's locale (they never take it from the environment).
+TEST_F(ReadmeExample, CommaLocaleInTheEnvironmentChangesNothing) {
+    const std::string locales = (dir_ / "locales").string();
+    const std::string build = "mkdir -p '" + locales + "' && localedef -i de_DE -f UTF-8 '" +
+                              locales + "/de_DE.UTF-8' > /dev/null 2>&1";
+    if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no comma locale can be built here";
+    const struct {
+        const char* program;
+        const char* answers;
+        const char* file;
+    } examples[] = {{"zozu", "zozu answers", "salt.txt"},
+                    {"DORVAC", "DORVAC answers", "quartz.txt"}};
+    for (const auto& e : examples) {
+        const Program_Run plain = Run(e.program, Example(readme_, e.answers));
+        const std::string plain_file = plain.File(e.file);
+        setenv("LOCPATH", locales.c_str(), 1);
+        for (const char* var : {"LC_ALL", "LANG", "LC_NUMERIC"}) setenv(var, "de_DE.UTF-8", 1);
+        const Program_Run comma = Run(e.program, Example(readme_, e.answers));
+        for (const char* var : {"LOCPATH", "LC_ALL", "LANG", "LC_NUMERIC"}) unsetenv(var);
+        EXPECT_EQ(comma.status, 0) << e.program;
+        EXPECT_EQ(comma.out, plain.out) << e.program;
+        EXPECT_EQ(comma.err, plain.err) << e.program;
+        EXPECT_EQ(comma.File(e.file), plain_file) << e.program;
+        EXPECT_TRUE(Has(plain_file, ".000000")) << e.program;
+    }
 }
 
 // In zozu's component list "yes" answers three y/n questions: H2O y, CO2 e
@@ -255,7 +286,7 @@ TEST_F(ReadmeExample, CapitalYAndNAsTheTableSays) {
         const Program_Run r = Run("DORVAC", changed);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(Count(r.out, head), answer[2] == 'N' ? 2 : 1) << answer;
-        EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt")) << answer;
+        EXPECT_EQ(r.File("quartz.txt"), Example(readme_, "DORVAC quartz.txt") + "\n") << answer;
     }
     // Y and N in zozu's list give what y and n give; x leaves a component out.
     const Program_Run small = Run("zozu", "2\ny n y n n n n n n n\nn n n n n");

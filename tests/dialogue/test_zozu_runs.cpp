@@ -34,7 +34,7 @@ const std::string banner =
     u75 + "\nComponent definition:\n";
 
 const std::string end_lines =
-    "\n" + u75 + "\nWrite results in file : \n\n" + u75 + "\nEnd of program";
+    "\n" + u75 + "\nWrite results in file : \n\n" + u75 + "\nEnd of program\n";
 
 }  // namespace
 
@@ -481,19 +481,19 @@ TEST(ZozuRun, ResultFileThatCannotBeCreatedIsAskedAgain) {
     const std::string end =
         "\n" + u75 + "\nWrite results in file : \n\tERROR: the file no/such/dir.txt cannot "
         "be created (No such file or directory); give another name\nWrite results in "
-        "file : \n\n" + u75 + "\nEnd of program";
+        "file : \n\n" + u75 + "\nEnd of program\n";
     ASSERT_GT(run.out.size(), end.size());
     EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
     EXPECT_TRUE(Has(run.File("r.txt"), "\nFilename : r.txt\n"));
 }
 
 TEST(ZozuRun, WriteErrorOfTheResultFileEndsWithStatusTwo) {
+    // One line on standard error, then the closing lines on the console.
     const RunResult run = Zozu("1 1 2 50 /dev/full");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "");
-    const std::string end =
-        "\nWrite results in file : \n\tERROR: the results could not be written to "
-        "/dev/full (No space left on device)\n";
+    EXPECT_EQ(run.err, "ERROR: the results could not be written to /dev/full (No space left "
+                       "on device)\n");
+    const std::string end = "\nWrite results in file : \n\n" + u75 + "\nEnd of program\n";
     ASSERT_GT(run.out.size(), end.size());
     EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
 }

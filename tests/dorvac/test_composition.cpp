@@ -320,8 +320,8 @@ TEST_F(Composition, ValueWhoseCounterpartOverflowsIsAskedAgain) {
         const char* answers;
         const char* error;
     } cases[] = {
-        {"1 1e-320 50", "\n\tERROR: this molar volume gives no finite density\n"},
-        {"2 1e-320 1", "\n\tERROR: this density gives no finite molar volume\n"},
+        {"1 3e-308 50", "\n\tERROR: this molar volume gives no finite density\n"},
+        {"2 3e-308 1", "\n\tERROR: this density gives no finite molar volume\n"},
     };
     for (const auto& c : cases) {
         SetUp();

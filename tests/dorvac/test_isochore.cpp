@@ -45,11 +45,16 @@ protected:
         dorvac::Tup = Tup;
         dorvac::steps = steps;
     }
-    // Runs the loop; returns the console text, the file text in *file.
+    // Runs the loop; returns the console text, the file text in *file
+    // without the line end that closes it (checked here).
     std::string Run(std::string* file) {
         ConsoleScript console;
         dorvac::Stage_Isochore();
         *file = Read_File("iso.txt");
+        if (!file->empty()) {
+            EXPECT_EQ(file->back(), '\n') << "the file's last line has no line end";
+            if (file->back() == '\n') file->pop_back();
+        }
         return console.Output();
     }
 };
@@ -76,7 +81,7 @@ TEST_F(DorvacIsochore, RowsHeadingAndClosingLines) {
               "\n473.150000\t200.000000\t50.000000\t500.000000\t20.000000");
     EXPECT_EQ(out, "\n" + Sep() + "\n\nResults of the calculations\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)"
                    "\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() +
-                   "\nEnd of program\n\nYour results are now available in file : iso.txt");
+                   "\nEnd of program\n\nYour results are now available in file : iso.txt\n");
     EXPECT_EQ(dorvac::stream, nullptr);  // closed
 }
 
@@ -286,7 +291,7 @@ TEST_F(DorvacIsochore, NoFileStillGivesTheConsoleTable) {
     Range(373.15, 473.15, 1);
     ConsoleScript console;
     dorvac::Stage_Isochore();
-    const std::string tail = "\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() + "\nEnd of program";
+    const std::string tail = "\n373.15\t\t50\t\t20\n473.15\t\t50\t\t20\n" + Sep() + "\nEnd of program\n";
     const std::string out = console.Output();
     ASSERT_GE(out.size(), tail.size());
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
@@ -309,7 +314,7 @@ TEST_F(DorvacIsochore, WriteErrorIsReportedAndGivesItsStatus) {
     dorvac::Stage_Isochore();
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string out = console.Output();
-    EXPECT_EQ(out.substr(out.size() - 15), "\nEnd of program");
+    EXPECT_EQ(out.substr(out.size() - 16), "\nEnd of program\n");
     EXPECT_EQ(out.find("Your results are now available"), std::string::npos);
     EXPECT_EQ(err, "The results could not be written to the file /dev/full: No space left on device\n");
     EXPECT_EQ(dorvac::exit_status, kWriteErrorStatus);
@@ -372,7 +377,7 @@ TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {
     const std::string out = Run(&file);
     EXPECT_EQ(file, "");
     EXPECT_EQ(out, "\n" + Sep() + "\n\nResults of the calculations\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)\n" +
-                       Sep() + "\nEnd of program\n\nYour results are now available in file : iso.txt");
+                       Sep() + "\nEnd of program\n\nYour results are now available in file : iso.txt\n");
 }
 
 TEST_F(DorvacIsochore, HundredToSixHundredCelsiusInTenSteps) {

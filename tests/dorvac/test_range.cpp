@@ -171,11 +171,15 @@ TEST_F(DorvacRange, ExistingFileStaysUntilTheResultIsComplete) {
     }
 }
 
-TEST_F(DorvacRange, FileThatCannotBeCreatedIsReportedAndTheRunGoesOn) {
-    const std::string out = Run("100 200 5 nodir/x.txt");
-    EXPECT_EQ(dorvac::stream, nullptr);
-    EXPECT_STREQ(dorvac::filename, "nodir/x.txt");
-    EXPECT_NE(out.find("\n\tWARNING: the file nodir/x.txt could not be created"), std::string::npos);
+TEST_F(DorvacRange, FileThatCannotBeCreatedIsAskedAgain) {
+    const std::string out = Run("100 200 5 nodir/x.txt x.txt");
+    ASSERT_NE(dorvac::stream, nullptr);
+    EXPECT_STREQ(dorvac::filename, "x.txt");
+    EXPECT_NE(out.find("\n\tERROR: the file nodir/x.txt cannot be created (No such file or "
+                       "directory); give another name\n\nWrite results in file"),
+              std::string::npos);
+    Result_Discard(dorvac::stream);
+    dorvac::stream = nullptr;
 }
 
 TEST_F(DorvacRange, NotANumberIsReportedAndAskedAgain) {

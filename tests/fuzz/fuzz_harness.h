@@ -15,6 +15,7 @@
 #pragma once
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -28,6 +29,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cctype>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -212,6 +215,7 @@ inline std::string Show(const std::vector<std::string>& tokens) {
 // ---------------------------------------------------------------- runs
 
 struct Run {
+    std::string harness;  // what the harness itself could not do ("": nothing)
     int status = -1;   // exit status, or -1 for a signal or a stop
     int signal = 0;    // the signal that ended it (0: none)
     bool stopped = false;  // stopped by the harness after its wall-time bound
@@ -264,20 +268,23 @@ inline Run Run_Program(const std::string& program, const std::vector<std::string
     mkdir(parent.c_str(), 0700);
     std::string tmpl = parent + "/run_XXXXXX";
     if (mkdtemp(&tmpl[0]) == nullptr) {
-        run.err = "mkdtemp failed";
+        run.harness = "mkdtemp failed";
         return run;
     }
     const std::string d = tmpl;
     {
+        // A short answers file would be a different script: a failed write
+        // is a failed run, never a run of fewer answers.
         std::FILE* f = std::fopen((d + "/.answers").c_str(), "wb");
-        if (f == nullptr) {
+        const std::string text = Join(answers);
+        const bool written = f != nullptr &&
+                             std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        const bool closed = f != nullptr && std::fclose(f) == 0;
+        if (!written || !closed) {
             Remove_Tree(d);
-            run.err = "cannot write the answers";
+            run.harness = "cannot write the answers";
             return run;
         }
-        const std::string text = Join(answers);
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
     }
     const std::string binary = std::string(KESTRANE_BINARY_DIR) + "/" + program;
 
@@ -296,6 +303,13 @@ inline Run Run_Program(const std::string& program, const std::vector<std::string
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
+    if (pid < 0) {
+        // No child: nothing to wait for or to stop (kill(-1) would signal
+        // every process of the user).
+        Remove_Tree(d);
+        run.harness = std::string("fork failed: ") + std::strerror(errno);
+        return run;
+    }
     if (pid == 0) {
         if (chdir(d.c_str()) != 0) _exit(125);
         const int in = open(".answers", O_RDONLY);
@@ -323,6 +337,14 @@ inline Run Run_Program(const std::string& program, const std::vector<std::string
     for (;;) {
         const pid_t r = wait4(pid, &raw, WNOHANG, &usage);
         if (r == pid) break;
+        if (r < 0 && errno != EINTR) {
+            // The child cannot be waited for: stopped and counted as failed.
+            kill(pid, SIGKILL);
+            while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+            }
+            run.harness = std::string("wait4 failed: ") + std::strerror(errno);
+            break;
+        }
         const double wall =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (wall > wall_bound && !run.stopped) {
@@ -422,27 +444,75 @@ inline bool Has_Sanitizer_Report(const Run& r) {
     return r.status == 86;
 }
 
-// Prompts written on the console: a menu's prompt, or a line that stays
-// open after "= " or ": " for the answer.
-inline long Prompt_Count(const std::string& out) {
-    long n = 0;
-    std::size_t start = 0;
-    while (start < out.size()) {
-        std::size_t end = out.find('\n', start);
-        if (end == std::string::npos) end = out.size();
-        if (end - start >= 2) {
-            const char a = out[end - 2], b = out[end - 1];
-            if ((a == '=' || a == ':' || a == ')') && b == ' ') n++;
+// Prompts written on the console, counted by their texts wherever they stand
+// (a prompt written again on the same line counts again). A one-character
+// question ("y/n") reads one character of an answer; any other prompt ends
+// in ": " or "= " and is followed by what the program writes next, never by
+// a value (a digit, a sign, a point, a lower-case word such as "no result"),
+// which is how figures such as "Zero function = 0.25" are told apart.
+struct Prompts {
+    long one_character = 0;
+    long token = 0;
+};
+inline Prompts Prompt_Count(const std::string& out) {
+    Prompts n;
+    for (std::size_t p = out.find("y/n"); p != std::string::npos; p = out.find("y/n", p + 3))
+        n.one_character++;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+        if ((out[i] != ':' && out[i] != '=') || out[i + 1] != ' ') continue;
+        const std::size_t from = i >= 8 ? i - 8 : 0;
+        if (out.find("y/n", from) < i) continue;  // "(y/n) : " counted above
+        if (i + 2 < out.size()) {
+            const char c = out[i + 2];
+            if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || (c >= 'a' && c <= 'z'))
+                continue;
         }
-        start = end + 1;
+        n.token++;
     }
     return n;
 }
 
+// The answers as the programs read them: whitespace-separated tokens, and
+// their bytes.
+inline std::size_t Answer_Tokens(const std::vector<std::string>& answers) {
+    std::size_t n = 0;
+    for (const std::string& t : answers) {
+        bool in = false;
+        for (unsigned char c : t) {
+            const bool blank = std::isspace(c) != 0;
+            if (!blank && !in) n++;
+            in = !blank;
+        }
+    }
+    return n;
+}
 inline std::size_t Answer_Bytes(const std::vector<std::string>& answers) {
     std::size_t n = 0;
     for (const std::string& t : answers) n += t.size();
     return n;
+}
+
+// A run repeats a prompt without reading when it shows more prompts than its
+// answers can have met: one one-character question per answer byte, and a
+// fixed number of other prompts per answer (a refused token brings its error
+// line and the prompt again, a menu answer out of range the menu again);
+// each one-character answer counts as an answer too.
+constexpr long Prompts_Per_Answer = 30;
+constexpr long Prompts_Beyond = 50;
+inline bool Prompts_Repeated(const Run& r, const std::vector<std::string>& answers) {
+    const Prompts n = Prompt_Count(r.out);
+    if (n.one_character > static_cast<long>(Answer_Bytes(answers)) + 20) return true;
+    const long answered = static_cast<long>(Answer_Tokens(answers)) + n.one_character;
+    return n.token > Prompts_Beyond + Prompts_Per_Answer * answered;
+}
+
+// A file of the temporary's naming beside the result: a run left it.
+inline bool Is_Temporary(const std::string& name) {
+    const std::size_t p = name.rfind(".tmp");
+    if (p == std::string::npos) return false;
+    for (std::size_t i = p + 4; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
 }
 
 // The failure families; "" is a sound run.
@@ -450,6 +520,7 @@ struct Checker {
     // Whether a result file is whole, given the console of its run.
     std::function<bool(const Run&, const std::string& name, const std::string& text)> complete;
     std::string Family(const Run& r, const std::vector<std::string>& answers) const {
+        if (!r.harness.empty()) return "harness: " + r.harness;
         if (Has_Sanitizer_Report(r)) return "sanitizer report";
         if (r.stopped || r.cpu > Cpu_Bound()) return "over the time bound";
         if (r.signal != 0) return "signal " + std::to_string(r.signal);
@@ -462,10 +533,11 @@ struct Checker {
             return "exit status 1 without the end of the input";
         if (r.status == 2 && (r.out + r.err).find("could not be written") == std::string::npos)
             return "exit status 2 without a write error";
-        if (Prompt_Count(r.out) > static_cast<long>(Answer_Bytes(answers)) + 20)
-            return "prompt repeated without reading";
+        if (Prompts_Repeated(r, answers)) return "prompt repeated without reading";
         const std::string console = Nan_Or_Inf_Line(r.out);
         if (!console.empty()) return "nan or inf on the console: " + console;
+        for (const auto& [name, text] : r.files)
+            if (Is_Temporary(name)) return "temporary left beside the result";
         for (const auto& [name, text] : r.files) {
             const std::string line = Nan_Or_Inf_Line(text);
             if (!line.empty()) return "nan or inf in the result file: " + line;
@@ -474,6 +546,165 @@ struct Checker {
         return "";
     }
 };
+
+// ---------------------------------------------------------------- whole files
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+inline bool Starts(const std::string& s, const char* head) {
+    return s.compare(0, std::strlen(head), head) == 0;
+}
+
+// A line "<label>\t\t<number>" (or one tab): an amount fraction of a
+// composition list; its value in *x.
+inline bool Fraction_Line(const std::string& line, double* x) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0) return false;
+    const std::size_t at = line.find_first_not_of('\t', tab);
+    if (at == std::string::npos) return false;
+    char* end = nullptr;
+    *x = std::strtod(line.c_str() + at, &end);
+    return end != line.c_str() + at && *end == '\0';
+}
+
+// Whether every figure after a line's label is whole as "%f" writes it (six
+// decimals), or the "no result" of a figure that is not finite.
+inline bool Whole_Figures(const std::string& line) {
+    std::size_t p = line.find('\t');
+    if (p == std::string::npos || p == 0) return false;
+    int figures = 0;
+    while (p != std::string::npos) {
+        const std::size_t from = line.find_first_not_of('\t', p);
+        if (from == std::string::npos) return false;
+        p = line.find('\t', from);
+        const std::string f = line.substr(from, p == std::string::npos ? std::string::npos : p - from);
+        const std::size_t point = f.find('.');
+        if (f != "no result" &&
+            (point == std::string::npos || point == 0 || f.size() - point != 7 ||
+             f.find_first_not_of("-0123456789.") != std::string::npos))
+            return false;
+        figures++;
+    }
+    return figures > 0;
+}
+
+// zozu's report is whole when it ends as its last block ends. Its blocks are
+// parted by lines of 75 underscores; the last one is, by its title:
+// - the ice-melting conditions: the last salinity row or "No solution!";
+// - a phase (aqueous solution, gas mixture, homogenisation conditions): its
+//   list of amount fractions, every line whole, the ions closed by Cl-;
+// - the fluid at room temperature: its last phase line.
+// Salts in the bulk make the ice-melting block the last; an aqueous phase at
+// room temperature has its block. The file closes with a single line end,
+// and the run reached "End of program".
+inline bool Zozu_Complete(const Run& r, const std::string&, const std::string& text) {
+    if (r.out.find("End of program") == std::string::npos) return false;
+    if (text.size() < 2 || text.back() != '\n' || text[text.size() - 2] == '\n') return false;
+    std::vector<std::vector<std::string>> blocks(1);
+    const std::string separator(75, '_');
+    for (const std::string& line : Lines(text.substr(0, text.size() - 1))) {
+        if (line == separator)
+            blocks.emplace_back();
+        else
+            blocks.back().push_back(line);
+    }
+    auto title = [](const std::vector<std::string>& block) {
+        for (const std::string& l : block)
+            if (!l.empty()) return l;
+        return std::string();
+    };
+    if (blocks.size() < 3 || !Starts(title(blocks[1]), "ZOZU FLUID INCLUSION") ||
+        !Starts(title(blocks[2]), "Fluid inclusion at room temperature"))
+        return false;
+    bool salts = false, aqueous = false, aqueous_block = false;
+    for (const std::string& l : blocks[1]) salts = salts || Starts(l, "Cl-\t");
+    for (const std::string& l : blocks[2]) aqueous = aqueous || l.find("aqueous solution") != std::string::npos;
+    for (const auto& b : blocks) aqueous_block = aqueous_block || Starts(title(b), "AQUEOUS SOLUTION");
+    if (aqueous && !aqueous_block) return false;
+    const std::vector<std::string>& last = blocks.back();
+    const std::string head = title(last);
+    const std::string& end = last.back();
+    if (salts && !Starts(head, "ICE MELTING CONDITIONS")) return false;
+    if (Starts(head, "ICE MELTING CONDITIONS")) {
+        if (end == "No solution!") return true;
+        for (const char* salt : {"NaCl\t", "KCl\t", "CaCl2\t", "MgCl2\t", "FeCl2\t"})
+            if (Starts(end, salt) && std::count(end.begin(), end.end(), '\t') >= 2 &&
+                Whole_Figures(end))
+                return true;
+        return false;
+    }
+    if (Starts(head, "Fluid inclusion at room temperature"))
+        return (end.size() > 3 && end[0] == ' ' && end[1] >= '1' && end[1] <= '9' &&
+                end.find("vol.%") != std::string::npos) ||
+               end.find("No two-phase state") != std::string::npos;
+    // A phase block: its list of amount fractions after the heading, each
+    // line whole ("%f" gives six decimals), the ions closed by Cl-.
+    std::size_t list = last.size();
+    for (std::size_t i = 0; i < last.size(); ++i)
+        if (last[i] == "amount-of-substance fractions") list = i + 1;
+    if (list >= last.size()) return false;
+    bool ions = false;
+    for (std::size_t i = list; i < last.size(); ++i) {
+        double x = 0.0;
+        if (!Fraction_Line(last[i], &x) || !Whole_Figures(last[i])) return false;
+        for (const char* ion : {"Na+\t", "K+\t", "Ca++\t", "Mg++\t", "Fe++\t"})
+            ions = ions || Starts(last[i], ion);
+    }
+    return !ions || Starts(end, "Cl-\t");
+}
+
+// DORVAC's isochore rows of a text: lines of five tab-separated numbers.
+inline int Dorvac_File_Rows(const std::string& text) {
+    int n = 0;
+    for (const std::string& line : Lines(text)) {
+        const long tabs = std::count(line.begin(), line.end(), '\t');
+        if (tabs == 4 && !line.empty() && (line[0] == '-' || (line[0] >= '0' && line[0] <= '9')))
+            n++;
+    }
+    return n;
+}
+
+// DORVAC's console rows: the temperature, pressure and volume of each point
+// after the heading of the results.
+inline int Dorvac_Console_Rows(const std::string& out) {
+    const std::size_t head = out.find("T(K)\t\tP(MPa)\t\tV(cc/mol)");
+    if (head == std::string::npos) return -1;
+    const std::size_t end = out.find("End of program", head);
+    int n = 0;
+    for (const std::string& line :
+         Lines(out.substr(head, end == std::string::npos ? std::string::npos : end - head)))
+        if (std::count(line.begin(), line.end(), '\t') == 4 && line.find("\t\t") != std::string::npos &&
+            line.find("T(K)") == std::string::npos)
+            n++;
+    return n;
+}
+
+// DORVAC's result file is whole when it holds the header and one row for
+// each point that the console showed, the last row closed by its line end,
+// and the run reached "End of program".
+inline bool Dorvac_Complete(const Run& r, const std::string&, const std::string& text) {
+    if (r.out.find("End of program") == std::string::npos) return false;
+    if (text.find("DORVAC") == std::string::npos) return false;
+    if (text.empty() || text.back() != '\n') return false;
+    return Dorvac_File_Rows(text) == Dorvac_Console_Rows(r.out);
+}
+
+// Every check, with the completeness test of the program's result file.
+inline Checker Checker_Of(const std::string& program) {
+    Checker check;
+    check.complete = program == "zozu" ? Zozu_Complete : Dorvac_Complete;
+    return check;
+}
 
 // Fewest answers that still fail the same way: removal of ever smaller
 // chunks of the script, within a budget of runs.
@@ -527,8 +758,8 @@ inline void Run_Shard(const std::string& program, int shard, long total,
     std::map<std::string, long> count;
     std::map<std::string, std::vector<std::string>> first;
     std::map<std::string, std::uint64_t> first_index;
-    long runs = 0, eoi = 0, werr = 0;
-    double slowest = 0.0;
+    long runs = 0, complete = 0, eoi = 0, werr = 0;
+    double slowest = 0.0, cpu = 0.0;
     std::vector<std::string> slowest_script;
     long slice = 0, slices = 1;
     if (const char* v = std::getenv("KESTRANE_FUZZ_SLICE"))
@@ -543,7 +774,9 @@ inline void Run_Shard(const std::string& program, int shard, long total,
         if (trace)
             std::printf("[run] %s %ld status %d signal %d cpu %.3f: %s\n", program.c_str(), i,
                         r.status, r.signal, r.cpu, Show(answers).c_str());
+        if (r.status == 0) complete++;
         if (r.status == 1) eoi++;
+        cpu += r.cpu;
         if (r.status == 2) werr++;
         if (r.cpu > slowest) {
             slowest = r.cpu;
@@ -557,8 +790,9 @@ inline void Run_Shard(const std::string& program, int shard, long total,
         }
     }
     std::ostringstream summary;
-    summary << program << " shard " << shard << " slice " << slice << "/" << slices << ": runs " << runs << ", exit 1 " << eoi
-            << ", exit 2 " << werr << ", slowest " << slowest << " s CPU";
+    summary << program << " shard " << shard << " slice " << slice << "/" << slices << ": runs " << runs << ", exit 0 " << complete
+            << ", exit 1 " << eoi << ", exit 2 " << werr << ", CPU " << cpu << " s, slowest "
+            << slowest << " s CPU";
     for (const auto& [f, n] : count) summary << ", " << f << " " << n;
     std::printf("[fuzz] %s\n[fuzz] slowest script: %s\n", summary.str().c_str(),
                 Show(slowest_script).c_str());

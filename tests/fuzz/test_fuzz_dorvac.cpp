@@ -152,56 +152,10 @@ std::vector<std::string> Generate(std::uint64_t seed) {
     return s.Finish();
 }
 
-// Isochore rows of a text: lines of five tab-separated numbers.
-int Rows(const std::string& text) {
-    int n = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        int tabs = 0;
-        for (char c : line) tabs += c == '\t';
-        if (tabs == 4 && !line.empty() && (line[0] == '-' || (line[0] >= '0' && line[0] <= '9')))
-            n++;
-        start = end + 1;
-    }
-    return n;
-}
-
-// Console rows: the temperature, pressure and volume of each point after
-// the heading of the results.
-int Console_Rows(const std::string& out) {
-    const std::size_t head = out.find("T(K)\t\tP(MPa)\t\tV(cc/mol)");
-    if (head == std::string::npos) return -1;
-    const std::size_t end = out.find("End of program", head);
-    const std::string body = out.substr(head, end == std::string::npos ? std::string::npos : end - head);
-    int n = 0;
-    std::size_t start = body.find('\n');
-    while (start != std::string::npos && start < body.size()) {
-        std::size_t e = body.find('\n', start + 1);
-        const std::string line = body.substr(start + 1, e == std::string::npos ? std::string::npos : e - start - 1);
-        int tabs = 0;
-        for (char c : line) tabs += c == '\t';
-        if (tabs == 4 && line.find("\t\t") != std::string::npos) n++;
-        start = e;
-    }
-    return n;
-}
-
-// A result file is whole when it holds the header and one row for each
-// point that the console showed, and the run reached "End of program".
-bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
-    if (r.out.find("End of program") == std::string::npos) return false;
-    if (text.find("DORVAC") == std::string::npos) return false;
-    return Rows(text) == Console_Rows(r.out);
-}
-
 class FuzzDorvac : public testing::TestWithParam<int> {};
 
 TEST_P(FuzzDorvac, RandomScriptsEndSoundly) {
-    fuzz::Checker check;
-    check.complete = Complete;
+    const fuzz::Checker check = fuzz::Checker_Of("DORVAC");
     fuzz::Run_Shard("DORVAC", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 

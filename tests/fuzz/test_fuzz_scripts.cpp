@@ -78,8 +78,9 @@ std::vector<std::string> Tokens(const std::string& text) {
 
 TEST(FoundScripts, PassEveryCheckWithinFiveSeconds) {
     const double bound = fuzz::Sanitized ? 15.0 : 5.0;
-    fuzz::Checker check;
     for (const Found& f : Scripts) {
+        // Every check of the random runs, the completeness of the file too.
+        const fuzz::Checker check = fuzz::Checker_Of(f.program);
         const std::vector<std::string> answers = Tokens(f.answers);
         const fuzz::Run r = fuzz::Run_Program(f.program, answers);
         EXPECT_EQ(check.Family(r, answers), "") << f.what << "\n  " << f.answers;

@@ -198,20 +198,10 @@ std::vector<std::string> Generate(std::uint64_t seed) {
     return s.Finish();
 }
 
-// A report that was written to the end: it closes with the single line end
-// of its last block (the blocks before end on text), it holds the bulk
-// fluid's block, and the run reached "End of program".
-bool Complete(const fuzz::Run& r, const std::string&, const std::string& text) {
-    return text.size() >= 2 && text.back() == '\n' && text[text.size() - 2] != '\n' &&
-           text.find("ZOZU FLUID INCLUSION") != std::string::npos &&
-           r.out.find("End of program") != std::string::npos;
-}
-
 class FuzzZozu : public testing::TestWithParam<int> {};
 
 TEST_P(FuzzZozu, RandomScriptsEndSoundly) {
-    fuzz::Checker check;
-    check.complete = Complete;
+    const fuzz::Checker check = fuzz::Checker_Of("zozu");
     fuzz::Run_Shard("zozu", GetParam(), fuzz::Total_Runs(3000, 1500), Generate, check);
 }
 

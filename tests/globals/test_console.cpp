@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,7 +40,15 @@ TEST_F(Console, NumbersBadTokensAreConsumedAndReported) {
         {"25.5", true, 25.5}, {"-3", true, -3.0},   {"1e3", true, 1000.0},
         {".5", true, 0.5},    {"abc", false, 0},    {"12x", false, 0},
         {"nan", false, 0},    {"inf", false, 0},    {"-INF", false, 0},
-        {"1e999", false, 0},
+        {"1e999", false, 0},  {"+2.5", true, 2.5},  {"5.", true, 5.0},
+        {"-0", true, 0.0},    {"1E-5", true, 1e-5}, {"2.2250738585072014e-308", true, 2.2250738585072014e-308},
+        // Over- and underflow, and forms that are not decimal numbers.
+        {"1e400", false, 0},  {"-1e400", false, 0}, {"1.7976931348623159e308", false, 0},
+        {"1e-400", false, 0}, {"-1e-400", false, 0}, {"5e-324", false, 0},
+        {"1e-310", false, 0}, {"0x1p3", false, 0},  {"0x10", false, 0},
+        {"0X1P-2", false, 0}, {"1,5", false, 0},    {"1e", false, 0},
+        {".", false, 0},      {"+", false, 0},      {"--1", false, 0},
+        {"1e+", false, 0},    {"infinity", false, 0}, {"1.5.2", false, 0},
     };
     for (const Case& c : cases) {
         Script(std::string(c.token) + " 7");
@@ -56,6 +66,34 @@ TEST_F(Console, NumbersBadTokensAreConsumedAndReported) {
             EXPECT_EQ(x, 7.0) << c.token;
         }
     }
+}
+
+// A locale whose decimal sign is a comma, built for the test (none is
+// installed here); "" when it cannot be built.
+std::string Comma_Locale_Path() {
+    const std::string dir = ::testing::TempDir() + "kestrane_locale";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                "/de_DE.UTF-8' > /dev/null 2>&1";
+    return std::system(command.c_str()) == 0 ? dir : "";
+}
+
+// The reader takes the decimal point whatever the process's locale, also
+// where a program would have set one with a comma.
+TEST_F(Console, NumbersIgnoreTheLocale) {
+    const std::string path = Comma_Locale_Path();
+    if (path.empty()) GTEST_SKIP() << "no comma locale can be built here";
+    setenv("LOCPATH", path.c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+    EXPECT_EQ(std::strtod("1,5", nullptr), 1.5);  // the locale reads a comma
+    Script("1.5 1,5 2.5e3 7");
+    double x = 0;
+    EXPECT_TRUE(Read_Number(&x));
+    EXPECT_EQ(x, 1.5);
+    EXPECT_FALSE(Read_Number(&x));
+    EXPECT_TRUE(Read_Number(&x));
+    EXPECT_EQ(x, 2500.0);
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST_F(Console, Integers) {

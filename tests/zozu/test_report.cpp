@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <iostream>
 #include <string>
 
 #include "../support/console_capture.h"
@@ -77,7 +78,7 @@ TEST_F(Report, GasesWithoutWater) {
     ConsoleScript console("gas.txt");
     Stage_Report();
     EXPECT_EQ(console.Output(), "\n" + u75 + "\nWrite results in file : \n\n" +
-                                    u75 + "\nEnd of program");
+                                    u75 + "\nEnd of program\n");
     EXPECT_EQ(File("gas.txt"),
               "\n\n\nFilename : gas.txt\n" + u75 +
                   "\nZOZU FLUID INCLUSION"
@@ -319,21 +320,25 @@ TEST_F(Report, FileThatCannotBeCreatedIsAskedAgain) {
                        "\n\tERROR: the file missing/dir.txt cannot be created (No such "
                        "file or directory); give another name\n" + question +
                        "\n\tERROR: the file . cannot be created (Is a directory); give "
-                       "another name\n" + question + "\n\n" + u75 + "\nEnd of program");
+                       "another name\n" + question + "\n\n" + u75 + "\nEnd of program\n");
     EXPECT_EQ(std::string(filename), "ok.txt");
     EXPECT_EQ(File("ok.txt").rfind("\n\n\nFilename : ok.txt\n", 0), 0u);
     EXPECT_EQ(zozu::stream, nullptr);
 }
 
 TEST_F(Report, WriteErrorEndsWithStatusTwo) {
-    // A full device takes the file but not its writes: one line, status 2,
-    // no "End of program".
+    // A full device takes the file but not its writes: one line on standard
+    // error, then the closing lines, and status 2.
     ConsoleScript console("/dev/full");
-    EXPECT_EQ(Stage_Report(), 2);
-    const std::string out = console.Output();
-    EXPECT_EQ(out, "\n" + u75 + "\nWrite results in file : "
-                   "\n\tERROR: the results could not be written to /dev/full (No space "
-                   "left on device)\n");
+    std::ostringstream errors;
+    std::streambuf* const cerr_buf = std::cerr.rdbuf(errors.rdbuf());
+    const int status = Stage_Report();
+    std::cerr.rdbuf(cerr_buf);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors.str(), "ERROR: the results could not be written to /dev/full (No space "
+                            "left on device)\n");
+    EXPECT_EQ(console.Output(), "\n" + u75 + "\nWrite results in file : \n\n" + u75 +
+                                    "\nEnd of program\n");
     EXPECT_EQ(zozu::stream, nullptr);
 }
 

@@ -6,6 +6,7 @@
 // The bytes are followed by one spare token, and reading stops once the
 // fuzzer's bytes are used up, so that the end of the input (which ends the
 // program) is never reached here.
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (op % 4) {
             case 0: {
                 double x = 0.0;
-                if (Read_Number(&x) && !std::isfinite(x)) std::abort();
+                // A number is finite, and zero or a normal double: an
+                // underflow is refused, never rounded to 0 or a subnormal.
+                if (Read_Number(&x) && (!std::isfinite(x) || (x != 0.0 && std::fabs(x) < DBL_MIN)))
+                    std::abort();
                 break;
             }
             case 1: {
