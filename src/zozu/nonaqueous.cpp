@@ -177,18 +177,26 @@ double Temperature_At_Pressure(int pure) {
 void Ask_Value(int pure) {
     switch (methode1) {
         case 1:
-            Dh = Ask_Number("\n\tDensity (cc/g) = ");
-            while (!(Dh > 0.0)) {
-                std::cout << "\n\tERROR: the density must be larger than 0\n";
+            for (;;) {
                 Dh = Ask_Number("\n\tDensity (cc/g) = ");
+                if (!(Dh > 0.0))
+                    std::cout << "\n\tERROR: the density must be larger than 0\n";
+                else if (Dh > Highest_Density)
+                    std::cout << "\n\tERROR: the density must be at most 3 g/cc\n";
+                else
+                    break;
             }
             Vh = Converted_MolarVolume(Dh, ygas, empty);
             break;
         case 2:
-            Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
-            while (!(Vh > 0.0)) {
-                std::cout << "\n\tERROR: the molar volume must be larger than 0\n";
+            for (;;) {
                 Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
+                if (!(Vh > 0.0))
+                    std::cout << "\n\tERROR: the molar volume must be larger than 0\n";
+                else if (Converted_Density(Vh, ygas, empty) > Highest_Density)
+                    std::cout << "\n\tERROR: this molar volume gives a density above 3 g/cc\n";
+                else
+                    break;
             }
             Dh = Converted_Density(Vh, ygas, empty);
             break;
