@@ -248,14 +248,14 @@ TEST(ZozuFaults, AnswersThatLeadNowhereAreAskedAgain) {
     }
 }
 
-// A density of 1e300 g/cc is positive and taken, but no equation of state
-// has a pressure there: the figure is no result, on the console and in the
-// report, never nan or a pressure of 0.
+// A typed density above 3 g/cc (1e300, or 8.5 for 0.85) is no fluid of an
+// inclusion: refused in one line naming the bound, and asked again.
 TEST(ZozuFaults, FigureWithoutAValueIsNoResult) {
-    const RunResult run = Zozu("1 3 1 1e300 2 40 r.txt");
+    const RunResult run = Zozu("1 3 1 1e300 8.5 0.85 2 40 r.txt");
     Expect_Complete(run, "r.txt", "1e300 g/cc");
-    EXPECT_TRUE(Has(run.out, "\n\tP (MPa) = no result (no result bar)"));
-    EXPECT_TRUE(Has(run.File("r.txt"), "\n\nInternal pressure : no result MPa"));
+    EXPECT_EQ(Count(run.out, "\n\tERROR: the density must be at most 3 g/cc\n"), 2);
+    EXPECT_EQ(Count(run.out, "ERROR"), 2);
+    EXPECT_TRUE(Has(run.out, "\n\tDensity = 0.85 g/cc"));
 
     // H2S typed at 1.2 g/cc, denser than its liquid anywhere on the curve:
     // no saturation temperature, and the Holloway pressure at 20 C is 0

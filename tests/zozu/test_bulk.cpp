@@ -206,7 +206,9 @@ TEST_F(Bulk, SaltSolutionWithoutAZhangFrantzVolumeIsAskedAgain) {
 TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
     // MgCl2 and FeCl2 are outside the Zhang & Frantz model: the volume and
     // pressure are those of pure water (0.9565637 g/cm3 and 0.51941 MPa at
-    // 100 C), while the density counts the salt.
+    // 100 C), while the density counts the salt. The volume is per mole of
+    // water and ions (three per salt unit), the basis of the bulk's listed
+    // composition.
     struct Case { int salt; Ion* cation; };
     for (const Case& c : {Case{3, &iMg}, Case{4, &iFe}}) {
         SetUp();
@@ -222,10 +224,11 @@ TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
         EXPECT_EQ(out.find(a76), std::string::npos);  // no saturation-curve warning
         EXPECT_EQ(EoSbulk, 68);
         EXPECT_NEAR(Ptotal, 0.51941, 5e-6) << c.salt;
-        EXPECT_NEAR(Molar_Volume[0], H2O.Mole_Weight / 0.9565637, 1e-5) << c.salt;
-        EXPECT_DOUBLE_EQ(Density[0], (xgas[0] * H2O.Mole_Weight +
-                                      xsalt[c.salt] * salts[c.salt]->Mole_Weight) /
-                                         Molar_Volume[0]);
+        const double V_water = H2O.Mole_Weight / 0.9565637;
+        EXPECT_NEAR(Molar_Volume[0], V_water / (xgas[0] + 3.0 * xsalt[c.salt]), 1e-5) << c.salt;
+        EXPECT_NEAR(Density[0], (xgas[0] * H2O.Mole_Weight +
+                                 xsalt[c.salt] * salts[c.salt]->Mole_Weight) / V_water,
+                    1e-6);
         // Bulk composition in ions, from the brine and the vapour bubble.
         const double nw = H2O.Molefraction[9] * Fraction[9] / Molar_Volume[9] +
                           Fraction[1] / Molar_Volume[1];
