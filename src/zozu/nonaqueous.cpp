@@ -258,10 +258,22 @@ double Ask_First_Temperature() {
 
 bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
+// A homogenisation state some fluid can have: temperature and pressure
+// within the bounds of a typed value, a molar volume, a density of at most
+// Highest_Density.
+bool Physical_State() {
+    return Finite_Positive(Th) && Th <= Highest_Temperature && Finite_Positive(Ph) &&
+           Ph <= Highest_Pressure && Finite_Positive(Vh) &&
+           !(Converted_Density(Vh, ygas, empty) > Highest_Density);
+}
+
 // 6. and 7. The homogenisation conditions of the source. false when a
-// homogenisation temperature or pressure gave none (no volume, or the
-// bubble/dew-point solver found no point): the value is asked again.
+// homogenisation temperature or pressure gave none: no volume, a state
+// outside the bounds of a fluid, or a solver end that is no result (no
+// solution, the trivial solution, no molar volume): the value is asked
+// again.
 bool Homogenisation(int pure, bool mixture) {
+    bool solved = true;  // the bubble/dew-point solver ended on a result
     switch (methode1) {
         case 1:
         case 2:
@@ -279,8 +291,8 @@ bool Homogenisation(int pure, bool mixture) {
                 Vh = Saturation_MolarVolumes(EoShom, mode, Th);
             }
             if (mixture) {
-                BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
+                solved = BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
+                                         &Th, &Ph, mode);
                 Vh = Molar_Volume[mode];
             }
             if (pure || mixture) Store_Homogenisation_Volume();
@@ -292,8 +304,8 @@ bool Homogenisation(int pure, bool mixture) {
             }
             if (mixture) {
                 Th = Ask_First_Temperature();
-                BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
+                solved = BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
+                                         &Th, &Ph, mode);
                 Vh = Molar_Volume[mode];
             }
             if (pure || mixture) Store_Homogenisation_Volume();
@@ -311,7 +323,7 @@ bool Homogenisation(int pure, bool mixture) {
         Density[mode] = Dh;
     }
     if (!mixture && !Has_Curve(pure)) return true;  // pure H2: no model
-    return Finite_Positive(Th) && Finite_Positive(Ph) && Finite_Positive(Vh);
+    return solved && Physical_State();
 }
 
 void Dialogue_And_Computation() {
