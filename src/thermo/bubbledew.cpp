@@ -83,12 +83,15 @@ struct Problem {
 
 // Successive substitution of the K-factors at fixed T and P, the phases
 // handed to the model normalised. fresh: start from Wilson's estimate.
-Trial Settle(const Problem& m, double TK, double PMPa, bool fresh, Phase_Split* s) {
+// Collapsing onto K = 1 ends the iteration at once: one phase twice.
+// maxit bounds the steps (a grid point needs only the sign).
+Trial Settle(const Problem& m, double TK, double PMPa, bool fresh, Phase_Split* s,
+             int maxit = 400) {
     Trial t;
     if (!(TK > 0) || !(PMPa > 0) || !std::isfinite(TK) || !std::isfinite(PMPa)) return t;
     if (fresh) K_Wilson(TK, PMPa);
     bool settled = false;
-    for (int it = 0; it < 400 && !settled; ++it) {
+    for (int it = 0; it < maxit && !settled; ++it) {
         double xs, ys;
         Composition_Rule(m.Fgas, m.zg, m.zs, s, false, &xs, &ys);
         if (!(xs > 0) || !(ys > 0) || !std::isfinite(xs) || !std::isfinite(ys)) return t;
@@ -102,11 +105,16 @@ Trial Settle(const Problem& m, double TK, double PMPa, bool fresh, Phase_Split* 
         Evaluate_Phases(m.func, m.EoS, m.X, m.Y, &n, TK, PMPa);
         const double Vx = Molar_Volume[m.X], Vy = Molar_Volume[m.Y];
         if (!(Vx > 0) || !(Vy > 0) || !std::isfinite(Vx) || !std::isfinite(Vy)) return t;
-        double change = 0.0;
+        double change = 0.0, largest = 0.0;
         for (int i = 0; i < 10; ++i) {
             if (!(m.zg[i] > 0)) continue;
             if (!(Kgas[i] > 0) || !std::isfinite(Kgas[i])) return t;
             change = std::fmax(change, std::fabs(std::log(Kgas[i] / K0[i])));
+            largest = std::fmax(largest, std::fabs(std::log(Kgas[i])));
+        }
+        if (largest < 1e-4) {
+            t.ok = true;  // trivial: f is not used
+            return t;
         }
         settled = change < 1e-11;
     }
@@ -182,14 +190,14 @@ bool Bracket_Search(const Problem& m, bool temperature, double other, double sta
                     Phase_Split* s, double* found, int* evaluations) {
     const double lo = temperature ? 20.0 : 1e-4;
     const double hi = temperature ? 2000.0 : Highest_Pressure;
-    const double step = temperature ? 0.01 : 0.05;  // in ln of the variable
+    const double step = temperature ? 0.01 : 0.02;  // in ln of the variable
     if (!(start > lo) || !(start < hi)) start = temperature ? 300.0 : 1.0;
     const int down = static_cast<int>(std::log(start / lo) / step);
     const int up = static_cast<int>(std::log(hi / start) / step);
     auto value = [&](int k) { return start * std::exp(k * step); };
     auto settle = [&](double v) {
         ++*evaluations;
-        return temperature ? Settle(m, v, other, true, s) : Settle(m, other, v, true, s);
+        return temperature ? Settle(m, v, other, true, s, 60) : Settle(m, other, v, true, s, 60);
     };
 
     bool have_fallback = false;
@@ -199,9 +207,36 @@ bool Bracket_Search(const Problem& m, bool temperature, double other, double sta
         *found = start;
         return true;
     }
-    // Tries the bracket between neighbours (v1, t1) and (v2, t2).
-    auto bracket = [&](double v1, const Trial& t1, double v2, const Trial& t2) {
-        if (!t1.ok || !t2.ok || t1.trivial || t2.trivial) return false;
+    auto two = [](const Trial& t) { return t.ok && !t.trivial; };
+    // Tries the bracket between neighbours (v1, t1) and (v2, t2). Where one
+    // of them has two phases and the other not, the edge of the two-phase
+    // region between them is narrowed first: a region narrower than a step
+    // may hold its sign change there.
+    auto bracket = [&](double v1, Trial t1, double v2, Trial t2) {
+        if (two(t1) != two(t2)) {
+            const bool first = two(t1);
+            double a = first ? v1 : v2, b = first ? v2 : v1;
+            Trial ta = first ? t1 : t2;
+            bool split = false;
+            for (int k = 0; k < 10 && !split; ++k) {
+                const double c = std::sqrt(a * b);
+                const Trial tc = settle(c);
+                if (!two(tc)) {
+                    b = c;
+                } else if ((tc.f > 0) == (ta.f > 0)) {
+                    a = c;
+                    ta = tc;
+                } else {
+                    v1 = a;
+                    t1 = ta;
+                    v2 = c;
+                    t2 = tc;
+                    split = true;
+                }
+            }
+            if (!split) return false;
+        }
+        if (!two(t1) || !two(t2)) return false;
         if ((t1.f > 0) == (t2.f > 0)) return false;
         double r;
         Trial tr;
