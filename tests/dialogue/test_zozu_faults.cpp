@@ -133,17 +133,16 @@ TEST(ZozuFaults, IceMeltingSalinityAgainstBodnar1993) {
     }
 }
 
-// CO2 0.95/CH4 0.05 homogenised into the liquid at 25 C (Peng & Robinson):
-// at 20 C the split gives a vapour fraction of thousands. No percentages of
-// it are shown: one line on the console and in the report, and no blocks of
-// its two phases.
+// CO2 0.95/CH4 0.05 homogenised into the liquid at 25 C (Holloway) or 22 C
+// (Bowers & Helgeson): at 20 C the split gives a vapour fraction of
+// thousands. No percentages of it are shown: one line on the console and in
+// the report, and no blocks of its two phases.
 TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     const std::string line = "No two-phase state of the gas mixture was found at 20 \xB0" "C";
     for (const std::string& answers :
-         {std::string("1 7 0.95 0.05 3 25 2 5 n n r.txt"),
-          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt"),
-          // Duan et al. (1996): a vapour volume of 0 and a fraction of -0.
-          std::string("1 7 0.9 0.1 3 35 2 10 n n r.txt")}) {
+         {std::string("1 7 0.95 0.05 3 25 2 6 n n r.txt"),
+          std::string("1 8 0.95 0.05 3 25 2 6 n n 40 r.txt"),
+          std::string("1 7 0.95 0.05 3 22 2 7 n n r.txt")}) {
         const RunResult run = Zozu(answers);
         Expect_Complete(run, "r.txt", answers);
         // The solver's own text stays as it is.
@@ -164,16 +163,18 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
         EXPECT_FALSE(Has(f, "VAPOUR-LIKE GAS MIXTURE")) << answers;
     }
     // The gas-only bulk is the non-aqueous phase at homogenisation.
-    const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 5 n n r.txt");
+    const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 6 n n r.txt");
     const std::string f = run.File("r.txt");
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
 }
 
 // Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
 // solver meets a number that is not one and stops at once; the pressure and
-// the first temperature are asked again.
+// the first temperature are asked again. From -30 C it ends on the model's
+// bubble point with two phases (the secant alone fell into the trivial
+// solution at 437 K).
 TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
-    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n n r.txt");
+    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n r.txt");
     Expect_Complete(run, "r.txt", "Lee & Kesler");
     EXPECT_TRUE(Has(run.out,
                     "\nIteration number: 1"
@@ -184,7 +185,9 @@ TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
     EXPECT_EQ(Count(run.out, "First temperature approximation"), 2);
     const std::string f = run.File("r.txt");
     EXPECT_GT(After(f, "\n\nTh (K)\t\t"), 0.0);
+    EXPECT_LT(After(f, "\n\nTh (K)\t\t"), 293.15);
     EXPECT_GT(After(f, "\nVh (cc/mol)\t"), 0.0);
+    EXPECT_FALSE(Has(run.out, "possible trivial solution"));
 }
 
 // A homogenisation temperature off the saturation curve would give a bulk
