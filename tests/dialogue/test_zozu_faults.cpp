@@ -305,3 +305,51 @@ TEST(ZozuFaults, EndOfInputAtEveryPromptExitsOne) {
         }
     }
 }
+
+// A homogenisation the solver flags, or one outside any fluid's bounds, is
+// no homogenisation: one line, and the homogenisation is asked again; no
+// report is written from it. The secant alone ended on Th 44,891,558 K (Duan
+// et al. 1996, Vm 1.09e10 cm3/mol), on 10.96 K with a gas of 4.59 g/cc, and
+// on the trivial solution at 5.7e-8 MPa with a liquid of -19.03 cm3/mol.
+TEST(ZozuFaults, FlaggedHomogenisationIsAskedAgain) {
+    const char* const scripts[] = {
+        "1 7 0.176339 0.823661 4 0.03423 3 10 -81.4 n n r.txt",
+        "1 9 0.7622 0.2378 4 11.2048 1 10 -89.9 n 7 4 0 84.7 r.txt",
+        "2 y n y n n n n y n n n n n n n 0.038 0.962 3 -85.83 2 5 n 29.83 n n 70 r.txt",
+    };
+    const std::string again =
+        "\n\tERROR: no homogenisation conditions were found; give another value\n";
+    for (const char* answers : scripts) {
+        const RunResult run = Zozu(answers);
+        EXPECT_EQ(run.status, 1) << answers;  // the script ends where it is asked again
+        EXPECT_GE(Count(run.out, again), 1) << answers;
+        EXPECT_FALSE(run.Has_File("r.txt")) << answers;
+        EXPECT_FALSE(Has(run.out, "Gas mixture calculations:")) << answers;
+    }
+}
+
+// Peng & Robinson CO2 0.9/CH4 0.1, dew point at 5 MPa from 20 C, and CO2
+// 0.5/CH4 0.5, bubble point at 5 MPa from 20 C: the secant ended on "No
+// solution" (293.15 K) and on 6.67 K, and declining a restart wrote those
+// states as the inclusion's (1.157 and 1.125 g/cc, 114 and 20,373 MPa at
+// 20 C). The report now holds the model's points (281.265 and 210.278 K by
+// a Peng & Robinson written apart, vapour 284.524 cm3/mol at the dew point,
+// liquid 44.1889 cm3/mol at the bubble point).
+TEST(ZozuFaults, DeclinedRestartReportsTheModelPoint) {
+    const struct {
+        const char* answers;
+        double Th, Vh;
+    } cases[] = {
+        {"1 7 0.9 0.1 4 5 1 5 20 n r.txt", 281.264804, 284.524335},
+        {"1 7 0.5 0.5 4 5 2 5 20 n r.txt", 210.278015, 44.1889332},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Zozu(c.answers);
+        Expect_Complete(run, "r.txt", c.answers);
+        const std::string f = run.File("r.txt");
+        EXPECT_NEAR(After(f, "\n\nTh (K)\t\t"), c.Th, 2e-6) << c.answers;
+        EXPECT_NEAR(After(f, "\nVh (cc/mol)\t"), c.Vh, 2e-6 * c.Vh) << c.answers;
+        EXPECT_FALSE(Has(run.out, "possible trivial solution")) << c.answers;
+        EXPECT_FALSE(Has(run.out, "No solution")) << c.answers;
+    }
+}
