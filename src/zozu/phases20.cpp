@@ -145,6 +145,13 @@ void Aqueous_Moles() {
     }
 }
 
+// The gas partition failed (the internal pressure lies below the vapour
+// pressure of water, or the iteration found none): the liquid is the brine.
+void No_Partition_Line() {
+    std::cout << "\n\tNo gas partition with the aqueous liquid was found at this "
+                 "pressure: the liquid is taken without dissolved gas";
+}
+
 void Pressure_Display() {
     std::cout << "\n\nPressure calculation of gas mixture at 20 \xB0" "C"
               << "\n\n\tP (MPa) = " << Figure{Positive(P20)} << " ("
@@ -227,7 +234,7 @@ void Water_With_Gases() {
                  "\n\tdensity calculations: Duan et al. (1992), H2O-CO2-CH4 system";
     EoS20liq = 17;
     Pressure_Display();
-    Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, empty);
+    if (!Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, empty)) No_Partition_Line();
     Aqueous_Moles();
     Molar_Volume[a] = 0.0;
     Molar_Volume[a] = Duan_Search(20.0);
@@ -246,7 +253,7 @@ void Water_With_Gases_And_Salts() {
     Pressure_Display();
     double molal[5];
     for (int s = 0; s < 5; s++) molal[s] = salts[s]->Molality;
-    Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, molal);
+    if (!Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, molal)) No_Partition_Line();
     Aqueous_Moles();
 
     double Vg = 0.0;

@@ -353,3 +353,23 @@ TEST(ZozuFaults, DeclinedRestartReportsTheModelPoint) {
         EXPECT_FALSE(Has(run.out, "No solution")) << c.answers;
     }
 }
+
+// H2O-CO2-CH4-NaCl whose gas homogenises at -116 C (Holloway): at 20 C the
+// internal pressure (0.0014 MPa) lies below water's vapour pressure (0.0023
+// MPa), where no gas partition exists. The aqueous fractions summed to 0.62
+// (a density of 0.643 g/cc for 1 mol/kg NaCl); now the liquid is the
+// gas-free brine, said so in one line, its fractions summing to 1.
+TEST(ZozuFaults, AqueousFractionsBelowTheVapourPressureOfWaterSumToOne) {
+    const RunResult run = Zozu("1 9 0.6 0.4 3 -116 3 6 n 5 2 1 80 r.txt");
+    Expect_Complete(run, "r.txt", "gas at -116 C");
+    EXPECT_EQ(Count(run.out, "\n\tNo gas partition with the aqueous liquid was found at this "
+                             "pressure: the liquid is taken without dissolved gas"),
+              1);
+    const std::string aq = Block(run.File("r.txt"), "AQUEOUS SOLUTION (at 20");
+    ASSERT_NE(aq, "");
+    const double xw = After(aq, "\nH2O\t\t"), na = After(aq, "\nNa+\t\t"), cl = After(aq, "\nCl-\t\t");
+    EXPECT_NEAR(xw + na + cl, 1.0, 3e-6);
+    EXPECT_NEAR(na, 1.0 / (1000.0 / (2 * 1.00794 + 15.9994) + 2.0), 2e-6);
+    EXPECT_GT(After(aq, "\nD (g/cc)\t"), 1.0);
+    EXPECT_FALSE(Has(aq, "\nCO2\t"));
+}
