@@ -373,3 +373,18 @@ TEST(ZozuFaults, AqueousFractionsBelowTheVapourPressureOfWaterSumToOne) {
     EXPECT_GT(After(aq, "\nD (g/cc)\t"), 1.0);
     EXPECT_FALSE(Has(aq, "\nCO2\t"));
 }
+
+// Zhang & Frantz far beyond its salinities (23.7 mol/kg KCl beside 19.8
+// mol/kg CaCl2, Th 345 C) gives a bulk of 128.77 g/cc: no fluid is denser
+// than 3 g/cc, so its volume and density are no result, with one line why
+// in the report and on the console.
+TEST(ZozuFaults, DensityAboveThreeIsNoResult) {
+    const RunResult run = Zozu("2 y n n n n n n n n n n y y n n 2 7 4 0.2395 0.2003 4 1 345 3 r.txt");
+    Expect_Complete(run, "r.txt", "Zhang & Frantz at 23.7 mol/kg KCl");
+    const std::string line =
+        "a density above 3 g/cc, which no fluid has: its volume and density are no result";
+    EXPECT_EQ(Count(run.out, "\n\tZOZU FLUID INCLUSION: " + line), 1);
+    const std::string f = run.File("r.txt");
+    EXPECT_TRUE(Has(f, "\n\nVm (cc/mol)\tno result\nD (g/cc)\tno result\n" + line + "\n"));
+    EXPECT_FALSE(Has(f, "128.77"));
+}
