@@ -138,8 +138,11 @@ Trial Settle(const Problem& m, double TK, double PMPa, bool fresh, Phase_Split* 
 }
 
 // A state that can stand as the saturation point: settled, two phases, the
-// zero function 0 within the sums' own test.
-bool Root(const Trial& t) { return t.ok && !t.trivial && std::fabs(t.f) <= 1e-7; }
+// zero function 0 and both phases summing to 1 within the sums' own test.
+bool Root(const Trial& t) {
+    return t.ok && !t.trivial && std::fabs(t.f) <= 1e-7 && std::fabs(t.xsum - 1.0) <= 1e-6 &&
+           std::fabs(t.ysum - 1.0) <= 1e-6;
+}
 
 // Refines a root of the settled zero function between a and b (values of
 // the searched variable with zero functions fa and fb of opposite sign) by

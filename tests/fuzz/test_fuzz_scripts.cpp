@@ -21,7 +21,7 @@ struct Found {
 const Found Scripts[] = {
     // Holloway & Flowers from a bubble-point search that falls below 74.64 K:
     // "Vm (cc/mol) nan".
-    {"zozu", "1 8 0.5 0.5 4 10 1 6 -100 n 50 z.txt", "Holloway below 74.64 K"},
+    {"zozu", "1 8 0.5 0.5 4 10 1 6 -100 n 50 z.txt", "Holloway below 74.64 K", 1},
     // The same with Bowers & Helgeson, a gas mixture without H2O.
     {"zozu",
      "2 n y y y n y n n n n n n n n 0.41167677533962854 0.28191330570685408 "
