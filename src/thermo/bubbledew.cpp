@@ -200,7 +200,7 @@ bool Bracket_Search(const Problem& m, bool temperature, double other, double sta
     auto value = [&](int k) { return start * std::exp(k * step); };
     auto settle = [&](double v) {
         ++*evaluations;
-        return temperature ? Settle(m, v, other, true, s, 60) : Settle(m, other, v, true, s, 60);
+        return temperature ? Settle(m, v, other, true, s, 40) : Settle(m, other, v, true, s, 40);
     };
 
     bool have_fallback = false;
