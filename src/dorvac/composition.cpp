@@ -193,9 +193,10 @@ void Salinity_From_Ions() {
 
 // The molar volume or the density, asked until it is greater than 0 and the
 // other one, Mmean divided by it, is a positive finite number (a value so
-// small that the other overflows is refused as well).
+// small that the other overflows is refused as well), and the density is at
+// most Highest_Density (no fluid of an inclusion is denser).
 double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* overflow,
-                      double Mmean, double* other) {
+                      const char* too_dense, bool is_density, double Mmean, double* other) {
     for (;;) {
         const double x = Ask_Number(prompt);
         if (x <= 0.0) {
@@ -203,8 +204,12 @@ double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* 
             continue;
         }
         *other = Mmean / x;
-        if (*other > 0.0 && std::isfinite(*other)) return x;
-        std::cout << "\n\tERROR: " << overflow << "\n";
+        if (!(*other > 0.0 && std::isfinite(*other))) {
+            std::cout << "\n\tERROR: " << overflow << "\n";
+            continue;
+        }
+        if ((is_density ? x : *other) <= Highest_Density) return x;
+        std::cout << "\n\tERROR: " << too_dense << "\n";
     }
 }
 
@@ -238,11 +243,14 @@ void Stage_Density() {
              yion[4] * Chlorine.Atomic_Weight;
     if (choice == 1) {
         Vcm = Ask_Bulk_Value("\n\tMolar Volume (cc/mol) = ", "molar volume must be larger than 0",
-                             "this molar volume gives no finite density", Mmean, &Dens);
+                             "this molar volume gives no finite density",
+                             "this molar volume gives a density above 3 g/cc", false, Mmean,
+                             &Dens);
         std::cout << "\n\tDensity = " << Dens << " g/cc";
     } else {
         Dens = Ask_Bulk_Value("\n\tDensity (g/cc) = ", "density must be larger than 0",
-                              "this density gives no finite molar volume", Mmean, &Vcm);
+                              "this density gives no finite molar volume",
+                              "the density must be at most 3 g/cc", true, Mmean, &Vcm);
         std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
     }
 }
