@@ -115,6 +115,25 @@ TEST(BrinePsat, MolalitiesThatAreNoSolutionGiveNoPressure) {
     for (const auto& ms : bad) EXPECT_EQ(Brine_Psat(473.15, ms), 0.0);
 }
 
+// Where the combination set's osmotic coefficient is not positive the model
+// would put the brine above water's curve: no pressure. Independent
+// coefficients (as above): 1 mol/kg CaCl2 -0.158 at 350 C, 1 mol/kg MgCl2
+// -0.095 at 355 C, 1 mol/kg KCl -0.112 at 370 C, 65 mass% NaCl -0.730 at 150 C;
+// just short of that 1 mol/kg CaCl2 at 330 C, phi 0.1323, P = 0.992877 Psat.
+TEST(BrinePsat, NoPressureWhereTheOsmoticCoefficientIsNotPositive) {
+    struct Case { int salt; double m, t; };
+    const Case none[] = {{2, 1.0, 350.0}, {3, 1.0, 355.0}, {1, 1.0, 370.0},
+                         {0, Molality_NaCl(65.0), 150.0}};
+    for (const Case& c : none) {
+        double ms[4] = {0.0, 0.0, 0.0, 0.0};
+        ms[c.salt] = c.m;
+        EXPECT_EQ(Brine_Psat(c.t + 273.15, ms), 0.0) << c.salt << " at " << c.t;
+    }
+    const double ca[4] = {0.0, 0.0, 1.0, 0.0};
+    const double TK = 330.0 + 273.15;
+    EXPECT_NEAR(Brine_Psat(TK, ca) / H2O_Psat(TK), 0.992877, 2e-4);
+}
+
 TEST(BrinePsat, DivalentChloridesCountThreeIons) {
     // 0.5 mol/kg MgCl2 at 100 C, independent value with the combination
     // set's MgCl2 parameters.
