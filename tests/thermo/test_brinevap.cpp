@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "globals/numdef.h"
 #include "thermo/brinevap.h"
@@ -147,4 +148,21 @@ TEST(BrinePsat, DivalentChloridesCountThreeIons) {
         EXPECT_GT(P, 0.0);
         EXPECT_LT(P, Brine_NaCl(373.15, 1.0)) << salt;
     }
+}
+
+// The line that calls Ph the model's approximation names the true reason:
+// outside water's curve the range served, inside it the brine (1 mol/kg
+// CaCl2 at 350 C, where the set's osmotic coefficient is negative).
+TEST(BrinePsat, ReasonForNoPressureNamesRangeOrBrine) {
+    const std::string range =
+        "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
+    const std::string brine =
+        "(the ion-interaction model gives no water activity for this brine there)";
+    const double cacl2[4] = {0.0, 0.0, 1.0, 0.0};
+    ASSERT_EQ(Brine_Psat(623.15, cacl2), 0.0);
+    EXPECT_EQ(Brine_Psat_Reason(623.15), brine);
+    struct Case { double TK; const std::string* text; };
+    for (const Case& c : {Case{273.15, &range}, Case{273.16, &brine}, Case{647.096, &brine},
+                          Case{673.15, &range}, Case{1273.15, &range}})
+        EXPECT_EQ(Brine_Psat_Reason(c.TK), *c.text) << c.TK;
 }
