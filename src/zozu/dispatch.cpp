@@ -121,7 +121,7 @@ double Volume_Fugacity(int EoS, int phase, double* xgas, double* xsalt,
             Fugacity_Holloway(phase, xgas, TK, PMPa, V);
             break;
         case 39:
-            V = Volume_Lee(first, xgas, TK, PMPa);
+            V = Volume_Lee_Branch(what, xgas, TK, PMPa);
             Fugacity_Lee(phase, xgas, TK, PMPa, V);
             break;
         case 43:

@@ -169,18 +169,21 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
 }
 
-// Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
-// solver meets a number that is not one and stops at once; the pressure and
-// the first temperature are asked again.
+// Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa: the solver's
+// first step lands at 5 K, where the model has no volume on either branch,
+// and stops at the trivial solution; declining to change the approximation
+// asks for the pressure and the first temperature again.
 TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
-    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n n r.txt");
+    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 n 5 -30 n n r.txt");
     Expect_Complete(run, "r.txt", "Lee & Kesler");
     EXPECT_TRUE(Has(run.out,
-                    "\nIteration number: 1"
-                    "\nNo solution found: the iteration reached a value that is not a number"
+                    "\nIteration number: 1\n"));
+    EXPECT_TRUE(Has(run.out,
+                    "(y/n) "
                     "\n\tERROR: no homogenisation conditions were found; give another value\n"
                     "\n\tHomogenisation Pressure (MPa) = "));
     EXPECT_FALSE(Has(run.out, " 10000"));
+    EXPECT_FALSE(Has(run.out, "nan"));
     EXPECT_EQ(Count(run.out, "First temperature approximation"), 2);
     const std::string f = run.File("r.txt");
     EXPECT_GT(After(f, "\n\nTh (K)\t\t"), 0.0);
