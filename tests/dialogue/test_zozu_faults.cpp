@@ -141,9 +141,7 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     const std::string line = "No two-phase state of the gas mixture was found at 20 \xB0" "C";
     for (const std::string& answers :
          {std::string("1 7 0.95 0.05 3 25 2 5 n n r.txt"),
-          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt"),
-          // Duan et al. (1996): a vapour volume of 0 and a fraction of -0.
-          std::string("1 7 0.9 0.1 3 35 2 10 n n r.txt")}) {
+          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt")}) {
         const RunResult run = Zozu(answers);
         Expect_Complete(run, "r.txt", answers);
         // The solver's own text stays as it is.
@@ -167,6 +165,21 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 5 n n r.txt");
     const std::string f = run.File("r.txt");
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
+}
+
+// Duan et al. (1996), CO2 0.9/CH4 0.1 homogenised into the liquid at 35 C:
+// the vapour-like volume at 20 C was 0 (the search from the Redlich & Kwong
+// start failed) and the split's fraction -0; with each slot's root the split
+// is found, a vapour fraction between 0 and 1.
+TEST(ZozuFaults, DuanSplitAt20CHasBothPhases) {
+    const RunResult run = Zozu("1 7 0.9 0.1 3 35 2 10 n n r.txt");
+    Expect_Complete(run, "r.txt", "Duan et al. (1996)");
+    const double fraction = After(run.out, "\nVolume fraction vapour = ");
+    EXPECT_GT(fraction, 0.0);
+    EXPECT_LT(fraction, 1.0);
+    EXPECT_FALSE(Has(run.out, "\nNo solution: volume fraction is not a value between 0 and 1"));
+    EXPECT_GT(After(run.out, "\nPhase 1\t\t"), 10.0);
+    EXPECT_GT(After(run.out, "\nPhase 2\t\t"), 10.0);
 }
 
 // Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa: the solver's

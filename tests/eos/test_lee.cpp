@@ -418,3 +418,52 @@ TEST(LeeKesler, MixtureLnPhiAgainstDerivativeOfResidualGibbsEnergy) {
 }
 
 }  // namespace
+
+namespace {
+
+// CO2 0.9999/CH4 0.0001 at 0 C: the liquid-like and the vapour-like root at
+// pressures in the liquid-vapour region, and at 3.887 MPa, where the search
+// from the Redlich & Kwong liquid-like root gave 216.4 cm3/mol, a volume
+// between the branches. Expected values: an independent calculation (both
+// model fluids' isotherms on a grid from the published constants, each
+// branch inverted, the volumes interpolated in the acentric factor).
+TEST(LeeKesler, EachSlotGetsTheRootOfItsBranch) {
+    double x[10] = {0, 0.9999, 0.0001, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 273.15;
+    const struct {
+        double P, liquid, vapour;
+    } cases[] = {{3.485, 47.3161365588, 447.654839623},
+                 {3.887, 47.1453955865, 364.930304468},
+                 {3.42695, 47.3415488082, 460.424809185}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.P);
+        const double VL = Volume_Lee_Branch(0, x, T, c.P);
+        const double VV = Volume_Lee_Branch(2, x, T, c.P);
+        EXPECT_NEAR(VL, c.liquid, 1e-9 * c.liquid);
+        EXPECT_NEAR(VV, c.vapour, 1e-9 * c.vapour);
+        // Each is a root that falls with the pressure.
+        EXPECT_NEAR(Pressure_Lee(0.0, x, T, VL), c.P, 1e-9 * c.P);
+        EXPECT_NEAR(Pressure_Lee(0.0, x, T, VV), c.P, 1e-9 * c.P);
+        EXPECT_LT(Volume_Lee_Branch(0, x, T, 1.001 * c.P), VL);
+        EXPECT_LT(Volume_Lee_Branch(2, x, T, 1.001 * c.P), VV);
+    }
+    EXPECT_GT(Volume_Lee(Volume_Redlich(0, x, T, 3.887), x, T, 3.887), 200.0);
+}
+
+// Above the critical temperature there is one root: both slots get it.
+// Where a branch does not reach the pressure, the slot gets the other
+// branch's root: water at 520 K and 10 MPa is a liquid for the vapour slot
+// too.
+TEST(LeeKesler, OneRootServesBothSlots) {
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 400.0, 10.0), Volume_Lee_Branch(2, co2, 400.0, 10.0));
+    const double V = Volume_Lee_Branch(2, h2o, 520.0, 10.0);
+    EXPECT_EQ(V, Volume_Lee_Branch(0, h2o, 520.0, 10.0));
+    EXPECT_GT(V, 20.0);
+    EXPECT_LT(V, 40.0);
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 400.0, 0.0), 0.0);
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 0.0, 10.0), 0.0);
+}
+
+}  // namespace

@@ -56,11 +56,13 @@ const Found Scripts[] = {
      "8.64121 n z.txt",
      "homogenisation pressure of 1e308 MPa"},
     // Lee & Kesler fugacities that overflow in a bubble-point search near
-    // 5 K: "x(N2) 0.885179 (f = inf MPa)"; now no result.
+    // 5 K: "x(N2) 0.885179 (f = inf MPa)"; then no result; now the model has
+    // no volume at 5 K, the solver stops at its first step and the answers,
+    // as found, run out on a later question.
     {"zozu",
      "2 y n n y n n n n y n n n y n 0.88517936872408176 0.11482063127591821 4 18.1344 2 4 "
      "78.291 n 1 2 1 n 50 z.txt",
-     "fugacity that is not finite"},
+     "fugacity that is not finite", 1},
     // 2^31 - 1 steps: the loop counter overflowed; now refused.
     {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 2147483647 10 d.txt", "2^31 - 1 steps"},
 };
