@@ -84,8 +84,22 @@ struct Series {
 };
 Series series[2];
 
+// Points of the model fluids' isotherms that an earlier walk at the same
+// temperature reached on the liquid-like branch (the pressure falling all
+// the way from Vr_Smallest, and above the pressure then sought) and on the
+// vapour-like branch (the pressure rising all the way down from the
+// ideal-gas side, and below it). A walk for a pressure below the liquid
+// point, or above the vapour point, can start there and meets the same
+// first crossing.
+struct Walk_Start {
+    double Vr, p;
+    bool valid;
+};
+Walk_Start liquid_start[2], vapour_start[2];
+
 void Temperature_Series(double TK) {
     for (int y = 0; y < 2; y++) {
+        liquid_start[y].valid = vapour_start[y].valid = false;
         Series& s = series[y];
         s.Tr = TK / TcMix;
         const double Tr2 = s.Tr * s.Tr;
@@ -335,21 +349,34 @@ const double Branch_Above = -1.0;  // the branch lies at larger volumes
 double Fluid_Root(int y, int what, double p) {
     const double step = 1.15;
     const double Vm = Monotone_From(y);
-    double high = 2.0 / p;
-    double phigh = Reduced_Pressure(y, high).p;
-    for (int k = 0; phigh >= p; k++) {
-        if (k == 60) return Branch_Above;
-        high *= 2;
+    double high = 0.0, phigh = 0.0;
+    auto ideal_side = [&]() {
+        high = 2.0 / p;
         phigh = Reduced_Pressure(y, high).p;
-    }
+        for (int k = 0; phigh >= p; k++) {
+            if (k == 60) return false;
+            high *= 2;
+            phigh = Reduced_Pressure(y, high).p;
+        }
+        return true;
+    };
     if (what == 0) {
-        double a = Vr_Smallest, pa = Reduced_Pressure(y, a).p;
-        if (!(pa > p)) return Branch_Below;
-        double before = a;
-        while (a < Vm && a < high) {
+        double a = Vr_Smallest, pa = 0.0, before = a;
+        if (liquid_start[y].valid && p < liquid_start[y].p) {
+            a = liquid_start[y].Vr;
+            pa = liquid_start[y].p;
+            before = a / step;
+        } else {
+            pa = Reduced_Pressure(y, a).p;
+            if (!(pa > p)) return Branch_Below;
+        }
+        while (a < Vm) {
             const double b = a * step;
             const double pb = Reduced_Pressure(y, b).p;
-            if (pb <= p) return Refine(y, p, a, b);
+            if (pb <= p) {
+                liquid_start[y] = {a, pa, true};
+                return Refine(y, p, a, b);
+            }
             if (pb >= pa) {
                 // Past the liquid's end, which lies between before and b:
                 // p may dip below the target there.
@@ -361,20 +388,36 @@ double Fluid_Root(int y, int what, double p) {
             a = b;
             pa = pb;
         }
-        return Refine(y, p, a, high);
+        if (!ideal_side()) return Branch_Above;
+        return Refine(y, p, a, std::fmax(a, high));
     }
-    double b = high, pb = phigh;
-    if (b > Vm) {
-        const double pm = Reduced_Pressure(y, Vm).p;
-        if (pm >= p) return Refine(y, p, Vm, b);
-        b = Vm;
-        pb = pm;
+    double b = 0.0, pb = 0.0, above = 0.0;
+    if (vapour_start[y].valid && p > vapour_start[y].p) {
+        b = vapour_start[y].Vr;
+        pb = vapour_start[y].p;
+        above = b * step;
+    } else {
+        if (!ideal_side()) return Branch_Above;
+        b = high;
+        pb = phigh;
+        if (b > Vm) {
+            const double pm = Reduced_Pressure(y, Vm).p;
+            if (pm >= p) {
+                vapour_start[y] = {b, pb, true};
+                return Refine(y, p, Vm, b);
+            }
+            b = Vm;
+            pb = pm;
+        }
+        above = (b < high) ? b * step : b;
     }
-    double above = (b < high) ? b * step : b;
     while (b > Vr_Smallest) {
         const double a = b / step;
         const double pa = Reduced_Pressure(y, a).p;
-        if (pa >= p) return Refine(y, p, a, b);
+        if (pa >= p) {
+            vapour_start[y] = {b, pb, true};
+            return Refine(y, p, a, b);
+        }
         if (pa <= pb) {
             // Past the vapour's end, between a and above.
             const double end = Turning_Point(y, a, above);
@@ -472,15 +515,27 @@ double Branch_Pressure(int what, double TK, double Vcm, double start) {
             ga = g(a);
         }
     }
+    // Illinois steps on ln P, a halving where two steps in a row have not
+    // halved the bracket. A bracket closing on a drop of the volume keeps
+    // residuals of the size of the drop at both ends: no root.
     double xa = std::log(a), xb = std::log(b);
-    double fa = ga, fb = gb;
+    double fa = ga, fb = gb;    // Illinois's (scaled) residuals
+    double ta = ga, tb = gb;    // the true ones
+    double width = std::fabs(xb - xa);
+    int slow = 0;
     for (int j = 0; j < 200 && std::fabs(xb - xa) > 1e-15 * std::fmax(1.0, std::fabs(xb)); ++j) {
+        if (std::fabs(xb - xa) < 1e-9 * std::fmax(1.0, std::fabs(xb)) &&
+            std::fmin(std::fabs(ta), std::fabs(tb)) > 1e-2 * Vcm)
+            return 0.0;
         double x = xb - fb * (xb - xa) / (fb - fa);
-        if (!(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) x = 0.5 * (xa + xb);
+        if (slow >= 2 || !(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) {
+            x = 0.5 * (xa + xb);
+            slow = 0;
+        }
         const double fx = g(std::exp(x));
         if (fx == 0) {
             xb = x;
-            fb = fx;
+            fb = tb = fx;
             break;
         }
         if ((fx > 0) == (fb > 0)) {
@@ -488,13 +543,17 @@ double Branch_Pressure(int what, double TK, double Vcm, double start) {
         } else {
             xa = xb;
             fa = fb;
+            ta = tb;
         }
         xb = x;
-        fb = fx;
+        fb = tb = fx;
+        const double now = std::fabs(xb - xa);
+        slow = (now > 0.5 * width) ? slow + 1 : 0;
+        width = now;
     }
-    const double x = std::fabs(fa) < std::fabs(fb) ? xa : xb;
-    const double P = std::exp(x);
-    if (!(std::fabs(std::fabs(fa) < std::fabs(fb) ? fa : fb) <= 1e-6 * Vcm)) return 0.0;
+    const bool at_a = std::fabs(ta) < std::fabs(tb);
+    const double P = std::exp(at_a ? xa : xb);
+    if (!(std::fabs(at_a ? ta : tb) <= 1e-6 * Vcm)) return 0.0;
     if (!(g(P * (1 + 1e-6)) < g(P))) return 0.0;
     return P;
 }
