@@ -303,12 +303,13 @@ double Branch_Root(P_of_V P, int what, double Vlow, double TK, double target,
         return std::fabs(fa) < std::fabs(fb) ? a : b;
     };
     const double R = 8.31451;
-    double high = 2 * R * TK / target;
+    // Above the volume the walks start from: at pressures where twice the
+    // ideal-gas volume lies below Vlow, from just above Vlow.
+    double high = std::fmax(2 * R * TK / target, Vlow * step);
     for (int k = 0; !(f(high) < 0); k++) {
         if (k == 60) return 0.0;
         high *= 2;
     }
-    if (!(high > Vlow)) return 0.0;
     if (what == 0) {
         double before = Vlow, a = Vlow, fa = f(a);
         if (!(fa > 0)) return 0.0;
