@@ -25,8 +25,8 @@ const Found Scripts[] = {
      "0.26109969508088626 0.04531022387263129 4 32.8664 1 7 -88.1413 n z.txt",
      "Bowers & Helgeson below 74.64 K"},
     // Duan et al. (1992): a subnormal volume of the liquid-like phase gave a
-    // density of inf. (Th -65 C now finds no homogenisation point and is
-    // asked again.)
+    // density of inf. (Th -65 C then found no homogenisation point and was
+    // asked again; with the liquid-like root of each trial it finds one.)
     {"zozu", "1 8 0.85 0.15 3 -65 2 8 n -55 n n n 50 z.txt", "Duan et al. (1992) subnormal volume"},
     // Duan et al. (1992) aqueous volume at 12175 MPa, where no root exists:
     // fifty searches of 3000 steps, 5 s.
@@ -37,10 +37,11 @@ const Found Scripts[] = {
     // no homogenisation point, and the pressure is asked again.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20", "bubble/dew point without convergence", 1},
     // This script and the subnormal-volume one above as first found: the
-    // file name they end on is now refused where a value is asked again.
+    // file name the first ends on is refused where a value is asked again;
+    // the second now completes.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20 z.txt", "bubble/dew point without convergence, as found", 1},
     {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume, as found",
-     1},
+     0},
     // Ice melting above 0 C: 9 to 12 s in the ice-melting solver; now
     // refused and asked again.
     {"zozu", "1 2 2 8 1 5 -5 2 1 100 2 z.txt", "Tm(ice) above 0 C"},
