@@ -44,8 +44,9 @@ double Host_Ratio() {
 // when V differs from Vf0 by less than Tolerance, relative. The next pass
 // starts from the secant step on the misfit V - Vf0 of the last two passes
 // (the plain step V for the first pass, or where the secant step is not a
-// positive finite volume): the plain steps converge only linearly, slowly
-// where the pressure is steep in the volume and the host compressible.
+// positive finite volume or would go more than a hundred plain steps): the
+// plain steps converge only linearly, slowly where the pressure is steep in
+// the volume and the host compressible.
 bool One_Point(int i) {
     // The pressure of the last point, where it had one.
     static double start = 0.0;
@@ -81,7 +82,12 @@ bool One_Point(int i) {
         const double r = V - Vf0;
         if (j > 0 && j + 1 < Max_Passes && r != ra) {
             const double secant = Vf0 - r * (Vf0 - Va) / (r - ra);
-            if (secant > 0 && std::isfinite(secant)) Vf = secant;
+            // Taken where it extrapolates the plain step at most a
+            // hundredfold: a pass without pressure keeps a volume of the
+            // size of the corrected ones.
+            if (secant > 0 && std::isfinite(secant) &&
+                std::fabs(secant - Vf0) <= 100 * std::fabs(r))
+                Vf = secant;
         }
         Va = Vf0;
         ra = r;
