@@ -168,6 +168,21 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
 }
 
+// Duan et al. (1996), CO2 0.9/CH4 0.1 homogenised into the liquid at 35 C:
+// the vapour-like volume at 20 C was 0 (the search from the Redlich & Kwong
+// start failed) and the split's fraction -0; with each slot's root the split
+// is found, a vapour fraction between 0 and 1.
+TEST(ZozuFaults, DuanSplitAt20CHasBothPhases) {
+    const RunResult run = Zozu("1 7 0.9 0.1 3 35 2 10 n n r.txt");
+    Expect_Complete(run, "r.txt", "Duan et al. (1996)");
+    const double fraction = After(run.out, "\nVolume fraction vapour = ");
+    EXPECT_GT(fraction, 0.0);
+    EXPECT_LT(fraction, 1.0);
+    EXPECT_FALSE(Has(run.out, "\nNo solution: volume fraction is not a value between 0 and 1"));
+    EXPECT_GT(After(run.out, "\nPhase 1\t\t"), 10.0);
+    EXPECT_GT(After(run.out, "\nPhase 2\t\t"), 10.0);
+}
+
 // Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
 // solver meets a number that is not one and stops at once; the pressure and
 // the first temperature are asked again. From -30 C it ends on the model's
@@ -177,11 +192,13 @@ TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
     const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n r.txt");
     Expect_Complete(run, "r.txt", "Lee & Kesler");
     EXPECT_TRUE(Has(run.out,
-                    "\nIteration number: 1"
-                    "\nNo solution found: the iteration reached a value that is not a number"
+                    "\nIteration number: 1\n"));
+    EXPECT_TRUE(Has(run.out,
+                    "(y/n) "
                     "\n\tERROR: no homogenisation conditions were found; give another value\n"
                     "\n\tHomogenisation Pressure (MPa) = "));
     EXPECT_FALSE(Has(run.out, " 10000"));
+    EXPECT_FALSE(Has(run.out, "nan"));
     EXPECT_EQ(Count(run.out, "First temperature approximation"), 2);
     const std::string f = run.File("r.txt");
     EXPECT_GT(After(f, "\n\nTh (K)\t\t"), 0.0);

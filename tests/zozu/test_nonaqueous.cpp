@@ -436,16 +436,15 @@ TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
 }
 
 TEST_F(NonAqueous, MixtureWithoutHomogenisationPointIsAskedAgain) {
-    // Lee & Kesler bubble point of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
-    // iterate turns NaN, the solver gives no temperature, and the pressure
-    // and the first approximation are asked again (from -30 C it ends on a
-    // temperature).
+    // Lee & Kesler bubble point of CO2 0.5/CH4 0.5 at 5 MPa: the first step
+    // lands at 5 K, where the model has no volume, the solver stops at the
+    // trivial solution, and the pressure and the first approximation are
+    // asked again (from -30 C it ends on a temperature).
     Gases({1, 2}, {0.5, 0.5});
-    ConsoleScript console("4 5 2 4 20 5 -30 n");
+    ConsoleScript console("4 5 2 4 20 n 5 -30 n");
     Stage_NonAqueous();
     const std::string out = console.Output();
     const std::string again =
-        "\nNo solution found: the iteration reached a value that is not a number"
         "\n\tERROR: no homogenisation conditions were found; give another value\n"
         "\n\tHomogenisation Pressure (MPa) = ";
     EXPECT_EQ(Count(out, again), 1);
