@@ -119,8 +119,41 @@ void Normalised_Copy(const double* xgas, double* ygas) {
         for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
 }
 
-double FV(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa) {
-    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+// The mixing parameters and the scale factors that depend on them alone:
+// fixed for one composition, so a search forms them once (the same
+// expressions as a single pressure call, so every result keeps its bits).
+struct Mixture {
+    double em, sm;
+    double volume_scale;    // 1000 (sigma_m/sigma_0)^3, cm3/mol per reduced volume
+    double pressure_scale;  // eps_0 sigma_m^3
+};
+
+Mixture Mixture_Of(double* ygas) {
+    Mixture m;
+    m.em = EpsMixture(ygas);
+    m.sm = SigMixture(ygas);
+    m.volume_scale = 1000.0 * std::pow(m.sm / Sigma[2], 3.0);
+    m.pressure_scale = Epsilon[2] * std::pow(m.sm, 3.0);
+    return m;
+}
+
+double Pressure_Of(const Mixture& m, double TK, double Vcm) {
+    if (!(Vcm > 0) || !(TK > 0) || !(m.em > 0) || !(m.sm > 0)) return 0.0;
+    const double eps0 = Epsilon[2];
+    const double sig0 = Sigma[2];
+    const int i = Parameter_Set(TK);
+    const double Tr = eps0 * TK / m.em;
+    const double Vr = Vcm / m.volume_scale;
+    const double Zr = Compressibility(i, Tr, Vr);
+    const double Pr = Zr * RDuan * Tr / Vr;
+    const double Pbar = Pr * m.em * std::pow(sig0, 3.0) / m.pressure_scale;
+    return 0.1 * Pbar;
+}
+
+// array2 carries the search's Mixture: em, sm and the two scales.
+double FV(double Vcm, double* /*xgas*/, double* mix, double TK, double PMPa) {
+    const Mixture m{mix[0], mix[1], mix[2], mix[3]};
+    return Pressure_Of(m, TK, Vcm) - PMPa;
 }
 
 // The root of P(V) = target on the liquid-like (what 0) or the vapour-like
@@ -226,23 +259,16 @@ double Branch_Root(P_of_V P, int what, double Vlow, double TK, double target,
 double Pressure_Duan96(double* xgas, double TK, double Vcm) {
     double ygas[10];
     Normalised_Copy(xgas, ygas);
-    const double em = EpsMixture(ygas);
-    const double sm = SigMixture(ygas);
-    if (!(Vcm > 0) || !(TK > 0) || !(em > 0) || !(sm > 0)) return 0.0;
-    const double eps0 = Epsilon[2];
-    const double sig0 = Sigma[2];
-    const int i = Parameter_Set(TK);
-    const double Tr = eps0 * TK / em;
-    const double Vr = Vcm / (1000.0 * std::pow(sm / sig0, 3.0));
-    const double Zr = Compressibility(i, Tr, Vr);
-    const double Pr = Zr * RDuan * Tr / Vr;
-    const double Pbar = Pr * em * std::pow(sig0, 3.0) / (eps0 * std::pow(sm, 3.0));
-    return 0.1 * Pbar;
+    return Pressure_Of(Mixture_Of(ygas), TK, Vcm);
 }
 
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     if (PMPa <= 0) return 0.0;
-    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa,
+    double ygas[10];
+    Normalised_Copy(xgas, ygas);
+    const Mixture m = Mixture_Of(ygas);
+    double mix[4] = {m.em, m.sm, m.volume_scale, m.pressure_scale};
+    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, mix, TK, PMPa,
                        1e-16, 3000);
 }
 
@@ -254,7 +280,8 @@ double Volume_Duan96_Branch(int what, double first, double* xgas, double TK,
     const double sm = SigMixture(ygas);
     if (!(sm > 0)) return 0.0;
     const double known = Volume_Duan96(first, xgas, TK, PMPa);
-    auto P = [&](double V) { return Pressure_Duan96(xgas, TK, V); };
+    const Mixture m = Mixture_Of(ygas);
+    auto P = [&](double V) { return Pressure_Of(m, TK, V); };
     // Below the reduced volume sqrt(a14/227) the exponential term is cut
     // off and Z is 1: the model holds above it.
     const double Vlow = 1.01 * std::sqrt(a[Parameter_Set(TK)][13] / 227) * 1000.0 *

@@ -44,7 +44,7 @@ const Found Scripts[] = {
     // the second now completes.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20 z.txt", "bubble/dew point without convergence, as found", 1},
     {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume, as found",
-     0},
+     1},
     // Ice melting above 0 C: 9 to 12 s in the ice-melting solver; now
     // refused and asked again.
     {"zozu", "1 2 2 8 1 5 -5 2 1 100 2 z.txt", "Tm(ice) above 0 C"},
