@@ -2,8 +2,8 @@
 // fluid (acentric factor 0) and of a reference fluid (n-octane, 0.3978), with
 // pseudo-critical constants of the mixture from the Lee-Kesler mixing rules.
 // Volume_Lee searches from its start by the secant iteration of RootSectant,
-// repeated here with early ends where RootSectant could only fail (see
-// Secant); the branch volume and the pressure walk the model fluids'
+// with early ends where RootSectant could only fail (see Volume_Secant); the
+// branch volume and the pressure walk the model fluids'
 // isotherms and bracket their roots (Fluid_Root). The volume of the mixture
 // and its ln(phi) are interpolated linearly in the mean acentric factor.
 // R = 8.31451 MPa cm3/(mol K).
@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "eos/reid.h"
+#include "globals/equation.h"
 #include "globals/numdef.h"
 
 namespace {
@@ -123,115 +124,33 @@ double Compressibility(int y, double Vcm) {
     return 1.0 + s.B / Vr + s.C / Vr2 + s.D / (Vr2 * Vr2 * Vr) + E / (s.Tr3 * Vr2);
 }
 
-double FS0(double Vcm, double TK, double PMPa) {
-    return Compressibility(0, Vcm) - PMPa * Vcm / (R * TK);
-}
-
-double FS1(double Vcm, double TK, double PMPa) {
-    return Compressibility(1, Vcm) - PMPa * Vcm / (R * TK);
-}
-
-// How a secant search ended.
-enum class End {
-    Root,     // by one of RootSectant's success tests
-    Circled,  // periodic within rounding of a root
-    Failed,
-};
+// How a volume search ended: on a root, circling within rounding of one, or
+// without a root.
+enum class End { Root, Circled, Failed };
 
 struct Found {
     double x;  // the root, the circled iterate of the smallest residual, or 0
-    double f;  // the residual at x (the last one evaluated for a root)
     End end;
 };
 
-// The safeguarded secant iteration of RootSectant, step for step: the same
-// iterates, and the same root wherever RootSectant finds one. Where
-// RootSectant could only run on to its step limit and give 0, the search
-// ends early, as Failed unless stated:
-// - at a residual that is not a number (RootSectant would carry it into
-//   every later iterate);
-// - when the iteration comes back to an earlier state exactly: it is
-//   periodic from there on (found by Brent's power-of-two method). A cycle
-//   within 1e-13 of its largest iterate, at residuals of rounding size
-//   (below 1e-11; up to about 3e-14 in Z seen), circles a root that the
-//   volume's relative step bound of 1e-16 cannot resolve (below one ulp for
-//   most mantissas; the cycles seen span 2 to about 100 ulps): Circled.
-template <double (*f)(double, double, double)>
-Found Secant(double x1, double x2, double c1, double c2, double accuracy,
-             int maxit) {
-    const Found failed = {0.0, 0.0, End::Failed};
-    const double f1 = f(x1, c1, c2);
-    if (std::isnan(f1)) return failed;
-    const double f2 = f(x2, c1, c2);
-    if (std::isnan(f2)) return failed;
-    double result, xlow, fhigh, flow;
-    if (std::fabs(f1) < std::fabs(f2)) {
-        result = x1;
-        xlow = x2;
-        fhigh = f1;
-        flow = f2;
-    } else {
-        result = x2;
-        xlow = x1;
-        fhigh = f2;
-        flow = f1;
-    }
-    double dx = (result - xlow) * 0.5;
-    const double damping = (maxit <= 1000) ? 1.0 : (maxit <= 2000) ? 0.5 : 0.25;
+// The secant search of RootSectant, ended early where it could only run on
+// to its step limit and give 0. A cycle within 1e-13 of its largest iterate,
+// at residuals of rounding size (below 1e-11; up to about 3e-14 in Z seen),
+// circles a root that the volume's relative step bound of 1e-16 cannot
+// resolve (below one ulp for most mantissas; the cycles seen span 2 to about
+// 100 ulps): Circled.
+// The relative step that ends a volume search: below one ulp for most
+// mantissas, so that the search runs to the root's last bit.
+const double Volume_Step_Bound = 1e-16;
 
-    // The state the iteration is compared with, and the span and the best
-    // iterate visited since.
-    double saved_result = result, saved_xlow = xlow, saved_dx = dx;
-    int power = 1, steps_since = 0;
-    double lowest = result, highest = result, best = result,
-           best_f = std::fabs(fhigh);
-
-    for (int j = 1; j <= maxit; ++j) {
-        if (fhigh == flow && fhigh != 0) {
-            if (xlow == result) {
-                dx = 2 * dx;
-            } else {
-                dx = (result - xlow) * 0.5;
-            }
-        } else if (fhigh == 0 && flow == 0) {
-            return {result, fhigh, End::Root};
-        } else {
-            dx = (xlow - result) * damping * fhigh / (fhigh - flow);
-        }
-        xlow = result;
-        flow = fhigh;
-        result = result + dx;
-        if (result <= 0) result = (result - dx) * 0.5;
-        fhigh = f(result, c1, c2);
-        if (result == 0 || std::fabs(dx) > 1e300) return failed;
-        const double relatif = dx / result;
-        if (std::fabs(relatif) < accuracy) return {result, fhigh, End::Root};
-        if (fhigh == 0) return {result, fhigh, End::Root};
-        if (std::isnan(fhigh)) return failed;
-
-        if (result == saved_result && xlow == saved_xlow && dx == saved_dx) {
-            if (highest - lowest <= 1e-13 * highest && best_f <= 1e-11)
-                return {best, best_f, End::Circled};
-            return failed;
-        }
-        if (++steps_since == power) {
-            saved_result = result;
-            saved_xlow = xlow;
-            saved_dx = dx;
-            power *= 2;
-            steps_since = 0;
-            lowest = highest = best = result;
-            best_f = std::fabs(fhigh);
-        } else {
-            lowest = std::fmin(lowest, result);
-            highest = std::fmax(highest, result);
-            if (std::fabs(fhigh) < best_f) {
-                best = result;
-                best_f = std::fabs(fhigh);
-            }
-        }
-    }
-    return failed;
+template <class F>
+Found Volume_Secant(F&& f, double x1, double x2) {
+    const Secant_Result r = Secant_Search(f, x1, x2, Volume_Step_Bound, 3000, true);
+    if (r.end == Secant_Outcome::Root) return {r.x, End::Root};
+    if (r.end == Secant_Outcome::Cycle && r.highest - r.lowest <= 1e-13 * r.highest &&
+        r.best_f <= 1e-11)
+        return {r.best, End::Circled};
+    return {0.0, End::Failed};
 }
 
 // Molar volume of model fluid y, or 0, for the mixture and temperature of
@@ -241,7 +160,7 @@ Found Secant(double x1, double x2, double c1, double c2, double accuracy,
 // bracket ends on a volume above 1 cm3/mol (below it neither caller has a
 // volume; the last brackets start near 0).
 double Seperate_Volume(int y, double first, double TK, double PMPa) {
-    Found found = {0.0, 0.0, End::Failed};
+    Found found = {0.0, End::Failed};
     double circled = 0.0;
     double x1 = first;
     for (int k = 1; k <= 10; k++) {
@@ -250,8 +169,8 @@ double Seperate_Volume(int y, double first, double TK, double PMPa) {
         else
             x1 = x1 + 0.1 * first;
         const double x2 = 1.1 * x1;
-        found = (y == 0) ? Secant<FS0>(x1, x2, TK, PMPa, 1e-16, 3000)
-                         : Secant<FS1>(x1, x2, TK, PMPa, 1e-16, 3000);
+        found = Volume_Secant(
+            [&](double V) { return Compressibility(y, V) - PMPa * V / (R * TK); }, x1, x2);
         if (found.end == End::Root && found.x > 0) break;
         if (found.end == End::Circled && !(circled > 0)) circled = found.x;
     }
@@ -518,42 +437,18 @@ double Branch_Pressure(int what, double TK, double Vcm, double start) {
     // Illinois steps on ln P, a halving where two steps in a row have not
     // halved the bracket. A bracket closing on a drop of the volume keeps
     // residuals of the size of the drop at both ends: no root.
-    double xa = std::log(a), xb = std::log(b);
-    double fa = ga, fb = gb;    // Illinois's (scaled) residuals
-    double ta = ga, tb = gb;    // the true ones
-    double width = std::fabs(xb - xa);
-    int slow = 0;
-    for (int j = 0; j < 200 && std::fabs(xb - xa) > 1e-15 * std::fmax(1.0, std::fabs(xb)); ++j) {
-        if (std::fabs(xb - xa) < 1e-9 * std::fmax(1.0, std::fabs(xb)) &&
-            std::fmin(std::fabs(ta), std::fabs(tb)) > 1e-2 * Vcm)
-            return 0.0;
-        double x = xb - fb * (xb - xa) / (fb - fa);
-        if (slow >= 2 || !(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) {
-            x = 0.5 * (xa + xb);
-            slow = 0;
-        }
-        const double fx = g(std::exp(x));
-        if (fx == 0) {
-            xb = x;
-            fb = tb = fx;
-            break;
-        }
-        if ((fx > 0) == (fb > 0)) {
-            fa *= 0.5;
-        } else {
-            xa = xb;
-            fa = fb;
-            ta = tb;
-        }
-        xb = x;
-        fb = tb = fx;
-        const double now = std::fabs(xb - xa);
-        slow = (now > 0.5 * width) ? slow + 1 : 0;
-        width = now;
-    }
-    const bool at_a = std::fabs(ta) < std::fabs(tb);
-    const double P = std::exp(at_a ? xa : xb);
-    if (!(std::fabs(at_a ? ta : tb) <= 1e-6 * Vcm)) return 0.0;
+    Illinois_Options o;
+    o.floor = 1.0;
+    o.halve_slow = true;
+    o.give_up_width = 1e-9;
+    o.give_up_residual = 1e-2 * Vcm;
+    const Illinois_Result r = Illinois_Newest(g, [](double x) { return std::log(x); },
+                                              [](double x) { return std::exp(x); }, a, ga, b,
+                                              gb, o);
+    if (r.end == Illinois_End::Gave_Up) return 0.0;
+    const Illinois_Point& best = r.Best_True();
+    const double P = std::exp(best.x);
+    if (!Reproduces_Volume(best.t, Vcm)) return 0.0;
     if (!(g(P * (1 + 1e-6)) < g(P))) return 0.0;
     return P;
 }
