@@ -45,10 +45,11 @@ struct Secant_Result {
 // that would not be positive is replaced by half the one before. With
 // early_ends the search also stops where it can only run on to its step
 // limit without a root: at a residual that is not a number (it would enter
-// every later iterate), and where the iteration comes back to an earlier
-// state exactly (it is periodic from there on; found by Brent's
-// power-of-two method). Otherwise the iterates, and the ends Root, No_Root
-// and Step_Limit, are those of RootSectant.
+// every later iterate; tested before the other ends, so that a residual can
+// end a search by giving one), and where the iteration comes back to an
+// earlier state exactly (it is periodic from there on; found by Brent's
+// power-of-two method). Without early_ends this is RootSectant's iteration
+// step for step, which ends only as Root, No_Root or Step_Limit.
 template <class F>
 Secant_Result Secant_Search(F&& f, double x1, double x2, double accuracy, int maxit,
                             bool early_ends) {
