@@ -128,7 +128,7 @@ double Volume_Bowers(int what, double* xgas, double* xsalt, double TK,
     const double y0 = -Am * Bm / sT;
     // Just above the overflow (H2O with CO2 up to about 75.3 K) the
     // complexing term is finite but the cubic's terms are not: no root.
-    const double V = Cubic_Volume(what, y3, y2, y1, y0);
+    const double V = Cubic_Volume(what, y3, y2, y1, y0, Bm);
     return std::isfinite(V) ? V : 0.0;
 }
 

@@ -140,7 +140,7 @@ double Volume_Chueh(int what, double* xgas, double TK, double PMPa) {
     const double c2 = -R * TK;
     const double c1 = a / sT - PMPa * b * b - R * TK * b;
     const double c0 = -a * b / sT;
-    return Cubic_Volume(what, c3, c2, c1, c0);
+    return Cubic_Volume(what, c3, c2, c1, c0, b);
 }
 
 void Fugacity_Chueh(int phase, double* xgas, double TK, double PMPa,

@@ -16,10 +16,10 @@ extern Gas* const Cubic_Gases[10];
 // xgas is not written.
 void Copy_Composition(const double* xgas, double* ygas, int n = 10);
 
-// Root of c3 V^3 + c2 V^2 + c1 V + c0 = 0 chosen by what (0 smallest, 2
-// largest), in the volume unit of the coefficients; 0.0 when that root is
-// not real. The root is not compared with the co-volume.
-double Cubic_Volume(int what, double c3, double c2, double c1, double c0);
+// Real root of c3 V^3 + c2 V^2 + c1 V + c0 = 0 above the co-volume b chosen
+// by what (0 the smallest, 2 the largest), in the volume unit of the
+// coefficients; 0.0 when there is none (or for another what).
+double Cubic_Volume(int what, double c3, double c2, double c1, double c0, double b);
 
 // Fugacity coefficient of the models that bound ln(phi): exp(lnphi) when
 // |lnphi| < 227, else 1.0 (also for a lnphi that is not a number).

@@ -84,7 +84,7 @@ double Volume_Peng(int what, double* xgas, double TK, double PMPa) {
     const double c2 = PMPa * b - R * TK;
     const double c1 = a - 3.0 * PMPa * b * b - R2 * TK * b;
     const double c0 = (R * TK * b + PMPa * b * b - a) * b;
-    return Cubic_Volume(what, c3, c2, c1, c0);
+    return Cubic_Volume(what, c3, c2, c1, c0, b);
 }
 
 void Fugacity_Peng(int phase, double* xgas, double TK, double PMPa,

@@ -99,7 +99,7 @@ double Volume_Thiery(double Xi, int what, double* xgas, double TK, double PMPa) 
     const double c2 = -R * TK;
     const double c1 = a - P * b * b - R * TK * b;
     const double c0 = -a * b;
-    return Cubic_Volume(what, c3, c2, c1, c0);
+    return Cubic_Volume(what, c3, c2, c1, c0, b);
 }
 
 void Fugacity_Thiery(double Xi, int phase, double* xgas, double TK,

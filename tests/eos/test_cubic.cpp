@@ -31,13 +31,24 @@ TEST(CubicComposition, NormalisedCopyOfTheFirstNFractions) {
     EXPECT_EQ(y[1], -0.5);
 }
 
-TEST(CubicVolume, ChosenRealRoot) {
-    // 2 (V - 10)(V - 20)(V - 30): three real roots.
-    EXPECT_NEAR(Cubic_Volume(0, 2.0, -120.0, 2200.0, -12000.0), 10.0, 1e-9);
-    EXPECT_NEAR(Cubic_Volume(2, 2.0, -120.0, 2200.0, -12000.0), 30.0, 1e-9);
-    // 5 (V - 40)(V^2 + 100): one real root for both selectors.
-    EXPECT_NEAR(Cubic_Volume(0, 5.0, -200.0, 500.0, -20000.0), 40.0, 1e-9);
-    EXPECT_NEAR(Cubic_Volume(2, 5.0, -200.0, 500.0, -20000.0), 40.0, 1e-9);
+TEST(CubicVolume, ChosenRealRootAboveCoVolume) {
+    struct Case { const char* what; double c3, c2, c1, c0, b, smallest, largest; };
+    const Case cases[] = {
+        // 2 (V - 10)(V - 20)(V - 30): three real roots.
+        {"three roots above b", 2.0, -120.0, 2200.0, -12000.0, 0.0, 10.0, 30.0},
+        // 5 (V - 40)(V^2 + 100): one real root for both selectors.
+        {"one real root", 5.0, -200.0, 500.0, -20000.0, 0.0, 40.0, 40.0},
+        // (V + 10)(V - 5)(V - 30): the liquid slot skips the negative root,
+        // then the root at or below b.
+        {"negative root", 1.0, -25.0, -200.0, 1500.0, 0.0, 5.0, 30.0},
+        {"root below b", 1.0, -25.0, -200.0, 1500.0, 8.0, 30.0, 30.0},
+        {"every root at or below b", 1.0, -25.0, -200.0, 1500.0, 30.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(Cubic_Volume(0, c.c3, c.c2, c.c1, c.c0, c.b), c.smallest, 1e-9);
+        EXPECT_NEAR(Cubic_Volume(2, c.c3, c.c2, c.c1, c.c0, c.b), c.largest, 1e-9);
+    }
 }
 
 TEST(CubicFugacity, BoundOnLnPhi) {

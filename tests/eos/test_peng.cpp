@@ -140,4 +140,23 @@ TEST(PengFugacity, IdealGasLimit) {
     }
 }
 
+TEST(PengVolume, LiquidSlotTakesTheSmallestRootAboveCoVolume) {
+    // Roots of the cubic from an independent solution (numpy); above the
+    // critical temperature the smallest real root is negative and the
+    // vapour root is the only one above b; at 1e-7 MPa the closed form loses
+    // the liquid root's digits.
+    struct Case { double n[10]; double T, P, V; };
+    const Case cases[] = {
+        {{0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 600.0, 10.0, 504.7672568022273},   // -35.25 below
+        {{0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 600.0, 50.0, 106.53804530036692},  // -27.09, -6.18 below
+        {{0, 0.038, 0.962, 0, 0, 0, 0, 0, 0, 0}, 150.0, 1e-7, 40.542507002010666},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "T " << c.T << " P " << c.P);
+        double x[10];
+        for (int i = 0; i < 10; i++) x[i] = c.n[i];
+        EXPECT_NEAR(Volume_Peng(0, x, c.T, c.P), c.V, 1e-9 * c.V);
+    }
+}
+
 }  // namespace
