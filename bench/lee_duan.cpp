@@ -153,4 +153,11 @@ void BM_Volume_Duan96(benchmark::State& state) {
 }
 BENCHMARK(BM_Volume_Duan96)->Unit(benchmark::kMicrosecond);
 
+// CO2 at 300 K and 3 MPa from a liquid-like start: the secant finds no root.
+void BM_Volume_Duan96_NoRoot(benchmark::State& state) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (auto _ : state) benchmark::DoNotOptimize(Volume_Duan96(30.0, x, 300.0, 3.0));
+}
+BENCHMARK(BM_Volume_Duan96_NoRoot)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
