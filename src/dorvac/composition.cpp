@@ -29,16 +29,6 @@ const char* const Gas_Labels[10] = {
 const char* const Ion_Labels[5] = {"\tx(Na+)  = ", "\tx(K+)   = ", "\tx(Ca++) = ",
                                    "\tx(Mg++) = ", "\tx(Cl-)  = "};
 
-// An amount-of-substance fraction: a negative one or one above 1 is no
-// amount of anything, and far out of that range the sums overflow.
-double Ask_Fraction(const char* label) {
-    for (;;) {
-        const double x = Ask_Number(label);
-        if (x >= 0.0 && x <= 1.0) return x;
-        std::cout << "\n\tERROR: a fraction must lie between 0 and 1\n";
-    }
-}
-
 // A menu of n items with a range check; a token that is no integer counts as
 // out of range and shows the items again.
 int Item_Menu(const char* const* items, int n) {
@@ -83,26 +73,24 @@ void Salinity() {
             // A negative molality is no salt; one so large that its mass
             // overflows gives no mass%.
             for (;;) {
-                const double m = Ask_Number(Molality_Prompts[k]);
+                const double m = Ask_Within(
+                    Molality_Prompts[k],
+                    At_Least(0.0, "\n\tERROR: molality must not be negative\n"), No_End());
                 const double W = 100.0 * m * M / (m * M + 1000.0);
-                if (m >= 0.0 && std::isfinite(W)) {
+                if (std::isfinite(W)) {
                     s.Molality = m;
                     s.Weight = W;
                     break;
                 }
-                std::cout << (m < 0.0 ? "\n\tERROR: molality must not be negative\n"
-                                      : "\n\tERROR: molality too large\n");
+                std::cout << "\n\tERROR: molality too large\n";
             }
         } else {
             // A salt of 100 mass% or more leaves no water: its molality would
             // be infinite (or negative), and the fractions of the solution
             // derived from it not a number. Such a value is asked again.
-            double W = Ask_Number(Mass_Prompts[k]);
-            while (!(W < 100.0 && W >= 0.0)) {
-                std::cout << (W < 0.0 ? "\n\tERROR: mass% must not be negative\n"
-                                      : "\n\tERROR: mass% must be below 100\n");
-                W = Ask_Number(Mass_Prompts[k]);
-            }
+            const double W =
+                Ask_Within(Mass_Prompts[k], At_Least(0.0, "\n\tERROR: mass% must not be negative\n"),
+                           Below(100.0, "\n\tERROR: mass% must be below 100\n"));
             s.Weight = W;
             s.Molality = 1000.0 * W / ((100.0 - W) * M);
         }
