@@ -9,6 +9,7 @@
 // taken with water alone (molality per 1000 g of water).
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
@@ -181,18 +182,21 @@ void Salinity_From_Ions() {
 
 // The molar volume or the density, asked until it is greater than 0 and the
 // other one, Mmean divided by it, is a positive finite number (a value so
-// small that the other overflows is refused as well).
+// small that the other overflows is refused as well), and the density is at
+// most Highest_Density (no fluid of an inclusion is denser).
 double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* overflow,
-                      double Mmean, double* other) {
+                      const std::string& too_dense, bool is_density, double Mmean,
+                      double* other) {
+    const Number_End low = Above(0.0, std::string("\n\tERROR: ") + not_positive + "\n");
     for (;;) {
-        const double x = Ask_Number(prompt);
-        if (x <= 0.0) {
-            std::cout << "\n\tERROR: " << not_positive << "\n";
+        const double x = Ask_Within(prompt, low, No_End());
+        *other = Mmean / x;
+        if (!(*other > 0.0 && std::isfinite(*other))) {
+            std::cout << "\n\tERROR: " << overflow << "\n";
             continue;
         }
-        *other = Mmean / x;
-        if (*other > 0.0 && std::isfinite(*other)) return x;
-        std::cout << "\n\tERROR: " << overflow << "\n";
+        if ((is_density ? x : *other) <= Highest_Density) return x;
+        std::cout << "\n\tERROR: " << too_dense << "\n";
     }
 }
 
@@ -226,11 +230,16 @@ void Stage_Density() {
              yion[4] * Chlorine.Atomic_Weight;
     if (choice == 1) {
         Vcm = Ask_Bulk_Value("\n\tMolar Volume (cc/mol) = ", "molar volume must be larger than 0",
-                             "this molar volume gives no finite density", Mmean, &Dens);
+                             "this molar volume gives no finite density",
+                             "this molar volume gives a density above " +
+                                 Bound_Text(Highest_Density) + " g/cc",
+                             false, Mmean, &Dens);
         std::cout << "\n\tDensity = " << Dens << " g/cc";
     } else {
         Dens = Ask_Bulk_Value("\n\tDensity (g/cc) = ", "density must be larger than 0",
-                              "this density gives no finite molar volume", Mmean, &Vcm);
+                              "this density gives no finite molar volume",
+                              "the density must be at most " + Bound_Text(Highest_Density) + " g/cc",
+                              true, Mmean, &Vcm);
         std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
     }
 }

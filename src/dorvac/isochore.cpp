@@ -6,13 +6,13 @@
 // volume is the bulk volume times the ratio of the mineral's volume at the
 // current state to its volume at the reference point (T0, P0). A model
 // result that is not positive and finite (or a corrected volume that is not
-// finite) is not reported: the point is written at 298.15 K and 0.1 MPa with
-// the volume its failing pass started from, and counted in a console line
-// after the last row.
+// positive and finite) is not reported: the row is left out of the table and
+// the file, and named in a console line after the last row.
 #include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "dorvac/dorvac.h"
 #include "eos/redlich.h"
@@ -62,24 +62,43 @@ bool One_Point(int i) {
     return true;
 }
 
-// Rows without pressure read like data inside the isochore; say how many
-// there are and where, once, after the last row. `gaps` is true when rows
-// with a pressure lie between the lowest and the highest of them (Kell far
-// outside its range), so that the range alone would claim too much.
-void Report_Rows_Without_Pressure(int count, double lowest, double highest, bool gaps) {
-    if (count == 0) return;
-    std::cout << "\n\n\t" << count << " of the " << steps + 1
-              << (count == 1 ? " rows has" : " rows have")
-              << " no pressure (the model gives none ";
-    if (lowest == highest)
-        std::cout << "at " << lowest << " K";
-    else if (gaps)
-        std::cout << "at " << count << " of the temperatures from " << lowest << " to "
-                  << highest << " K";
+// Why the rows left out of the table have no point: the model gave no
+// pressure, or the host correction no positive finite volume.
+enum Omission { By_Model = 1, By_Host = 2 };
+
+// Rows without a pressure are no data points: they are left out of the table
+// and the file, and one line after the table names their temperatures and
+// why. A file without a row holds its header alone.
+void Report_Rows_Left_Out(const std::vector<double>& T, int why, bool file) {
+    if (T.empty()) return;
+    std::cout.precision(6);
+    std::cout << "\n\n\t" << T.size() << " of the " << steps + 1
+              << (T.size() == 1 ? " rows is" : " rows are") << " left out: ";
+    if (why == By_Model)
+        std::cout << "the model gives no pressure";
+    else if (why == By_Host)
+        std::cout << "the host correction gives no positive volume";
     else
-        std::cout << "from " << lowest << " to " << highest << " K";
-    std::cout << (count == 1 ? "); it is written" : "); they are written")
-              << " as 298.15 K and 0.1 MPa";
+        std::cout << "the model gives no pressure or the host correction no positive volume";
+    if (T.size() <= 5) {
+        std::cout << " at ";
+        for (std::size_t k = 0; k < T.size(); ++k) {
+            if (k > 0) std::cout << (k + 1 == T.size() ? " and " : ", ");
+            std::cout << T[k];
+        }
+        std::cout << " K";
+    } else {
+        // Consecutive rows, or some rows with a pressure among them.
+        const bool run = T.size() == static_cast<std::size_t>(
+                                         std::lround((T.back() - T.front()) /
+                                                     ((Tup - Tlow) / steps))) + 1;
+        std::cout << (run ? " from " : " at " + std::to_string(T.size()) +
+                                           " of the temperatures from ")
+                  << T.front() << " to " << T.back() << " K";
+    }
+    if (T.size() == static_cast<std::size_t>(steps) + 1)
+        std::cout << (file ? "; no row has a pressure, the file holds the header alone"
+                           : "; no row has a pressure");
 }
 
 }  // namespace
@@ -87,22 +106,19 @@ void Report_Rows_Without_Pressure(int count, double lowest, double highest, bool
 void Stage_Isochore() {
     std::cout << '\n' << Separator << "\n\nResults of the calculations"
               << "\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)";
-    int without = 0;  // rows without pressure, their temperatures (K) and points
-    double lowest = 0.0, highest = 0.0;
-    int first_i = 0, last_i = 0;
+    std::vector<double> left_out;  // temperatures (K) of the rows without a point
+    int omitted_why = 0;
     // The range dialogue never leaves fewer than one step; with none the
     // temperature formula would divide by zero, so no point is computed.
     if (steps >= 1) {
         for (int i = 0; i <= steps; ++i) {
-            if (!One_Point(i)) {
-                const double T = ((Tup - Tlow) * i) / steps + Tlow;
-                if (without == 0) {
-                    lowest = T;
-                    first_i = i;
-                }
-                highest = T;
-                last_i = i;
-                ++without;
+            // The models of a fixed homogenisation carry no volume (0); a
+            // host volume that is not positive is no cavity at all.
+            const bool pressure = One_Point(i);
+            if (!pressure || !std::isfinite(Vf) || (Vcm > 0.0 && !(Vf > 0.0))) {
+                left_out.push_back(((Tup - Tlow) * i) / steps + Tlow);
+                omitted_why |= pressure ? By_Host : By_Model;
+                continue;
             }
             if (stream != nullptr)
                 std::fprintf(stream, "\n%f\t%f\t%f\t%f\t%f", TK, TK - 273.15, PMPa,
@@ -111,7 +127,7 @@ void Stage_Isochore() {
             std::cout << '\n' << TK << "\t\t" << PMPa << "\t\t" << Vf;
         }
     }
-    Report_Rows_Without_Pressure(without, lowest, highest, without != last_i - first_i + 1);
+    Report_Rows_Left_Out(left_out, omitted_why, stream != nullptr);
     bool written = false;
     std::string why;
     if (stream != nullptr) {

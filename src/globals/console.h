@@ -27,6 +27,9 @@ bool Read_Token(std::string* token, std::size_t maxlen);
 // data beyond them (1e308 typed as a temperature printed inf).
 constexpr double Highest_Temperature = 10000.0;  // K
 constexpr double Highest_Pressure = 10000.0;     // MPa
+// No fluid of an inclusion is denser (brines reach about 1.5 g/cm3); a
+// typed density above it is a typing error, and a computed one no result.
+constexpr double Highest_Density = 3.0;  // g/cm3
 
 // Loops of prompt and read until the token is valid.
 double Ask_Number(const char* prompt);

@@ -27,12 +27,12 @@ double Ask_Vapour_Fraction() {
 
 }  // namespace
 
-void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
+bool LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
                         int phaseY, double* zozu_gas, double* zozu_salt,
                         double Vbulk, double Tlv, double* Plv, double* Fvap) {
     if (!Any_Component(zozu_gas, zozu_salt)) {
         Print_No_Component();
-        return;
+        return false;
     }
     const double Pfirst = *Plv;
     double Fvol = *Fvap, frac = *Fvap, frac_new = 0.0;
@@ -55,6 +55,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
     double xsum = 0.0, ysum = 0.0;
     int amount = 0;
     bool lost = false;  // the search met a value that is not a number
+    bool stopped = false;  // the last run ended on a stop test
 
     std::cout << "\n\nIteration number:";
     int j = 1;
@@ -91,6 +92,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
             ++j;
             continue;
         }
+        stopped = true;
 
         Print_Result_Head(Tlv, "\xB0" "C", q.result);
         std::cout << "\nVolume fraction vapour = " << Fvol
@@ -111,6 +113,7 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
         Print_Trivial_Warnings(phaseX, phaseY, zozu_gas, s);
 
         if (!Ask_Change()) break;
+        stopped = false;
 
         std::cout << "\n\tInitial liquid composition (amount-of-substance "
                      "fractions):\n\n";
@@ -137,4 +140,6 @@ void LiqVap_Equilibrium(Volume_Fugacity_Function func, int EoS, int phaseX,
     *Fvap = Fvol;
     *Plv = q.result;
     std::cout << std::flush;
+    return stopped && !lost && Fvol > 0 && Fvol < 1 &&
+           Split_Is_Solution(phaseX, phaseY, zozu_gas, s, xsum, ysum);
 }

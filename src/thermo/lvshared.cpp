@@ -213,6 +213,17 @@ void Print_Trivial_Warnings(int phaseX, int phaseY, const double* zgas,
                      "possible trivial solution";
 }
 
+bool Split_Is_Solution(int phaseX, int phaseY, const double* zgas,
+                       const Phase_Split& s, double xsum, double ysum) {
+    if (!(std::fabs(xsum - 1.0) <= 1e-6) || !(std::fabs(ysum - 1.0) <= 1e-6)) return false;
+    const double Vx = Molar_Volume[phaseX], Vy = Molar_Volume[phaseY];
+    if (!(Vx > 0) || !(Vy > 0) || !std::isfinite(Vx) || !std::isfinite(Vy)) return false;
+    bool differ = false;
+    for (int i = 0; i < 10; ++i)
+        if (zgas[i] > 0 && std::fabs(s.xgas[i] - s.ygas[i]) > 1e-5) differ = true;
+    return differ || std::fabs(Vx - Vy) >= 0.1;
+}
+
 bool Ask_Change() {
     std::cout.precision(6);
     for (;;) {

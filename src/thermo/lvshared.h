@@ -91,6 +91,12 @@ void Print_Phases(int phaseX, int phaseY, const double* zgas,
 void Print_Trivial_Warnings(int phaseX, int phaseY, const double* zgas,
                             const Phase_Split& s);
 
+// The end of a search stands as a result: both phases sum to 1 (within
+// 1e-6), they are not one phase twice (both trivial-solution warnings), and
+// both have a positive finite molar volume.
+bool Split_Is_Solution(int phaseX, int phaseY, const double* zgas,
+                       const Phase_Split& s, double xsum, double ysum);
+
 // The restart question; true for y, false for n.
 bool Ask_Change();
 

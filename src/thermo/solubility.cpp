@@ -68,13 +68,13 @@ double HenryN2(double TK, double PMPa, double P0) {
     return std::exp(lnH);
 }
 
-void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
+bool Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
                     double PMPa, double Vcm, double* bulk, double* molal) {
     Gas* const gases[10] = {&H2O, &CO2, &CH4, &N2, &C2H6,
                             &H2S, &NH3, &H2,  &O2, &CO};
     const int ion_code[6] = {0, 1, 2, 3, 4, 7};  // Na+ K+ Ca++ Mg++ Fe++ Cl-
     double ygas[10] = {0}, xgas[10] = {0}, xion[6] = {0}, Henry[10] = {0};
-    if (!(TK > 0)) return;
+    if (!(TK > 0)) return false;
 
     const double Psat = (TK > 273.16) ? H2O_Psat(TK) : Ice_Psat(TK);
     double P0 = PMPa, V0 = Vcm;
@@ -87,7 +87,7 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
 
     // Secant on the water fraction of the gas phase.
     double X0 = 0, X1 = 0, X2 = 0.001, FX0 = 0, FX1 = 0.1;
-    bool converged = false;
+    bool converged = false, nothing = false;
     for (int pass = 0; pass <= 1000 && !converged; ++pass) {
         X0 = X1;
         FX0 = FX1;
@@ -115,7 +115,10 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
             if (Henry[k] > 0) xgas[k] = gases[k]->Fugacity[phaseY] / Henry[k];
 
         double s = xgas[1] + xgas[2] + xgas[3] + xgas[4];
-        if (s == 0) break;  // nothing dissolves
+        if (s == 0) {
+            nothing = true;  // no gas of the bulk dissolves
+            break;
+        }
         s += xgas[0];
         for (int j = 0; j < 5; ++j) {
             xion[j] = xgas[0] * molal[j] * H2O.Mole_Weight * 0.001;
@@ -134,7 +137,14 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
         if (X2 <= 0) X2 = 0.5 * X1;
         if (X2 >= 1) X2 = 0.5 * (1.0 + X1);
         const double rel = (X1 - X2) / X1;
-        converged = (rel > -1e-12 && rel < 1e-12);
+        // Below the vapour pressure of water even a gas of water vapour
+        // alone leaves the liquid short (x(H2O) = P / Psat): the steps
+        // shrink against the bound 1 while the fractions sum to less than 1.
+        // That is no partition.
+        if (rel > -1e-12 && rel < 1e-12) {
+            converged = std::fabs(FX1) < 1e-9;
+            if (!converged) break;
+        }
     }
 
     if (converged) {
@@ -146,7 +156,7 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
             Ion_Molefractions(ion_code[j], phaseX, xion[j]);
             Ion_Molefractions(ion_code[j], phaseY, 0.0);
         }
-        return;
+        return true;
     }
     // Without a partition the liquid is the gas-free brine: each cation
     // x(H2O) m M(H2O) / 1000, Cl- by charge, normalised. The salinity of the
@@ -169,4 +179,5 @@ void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
         Ion_Molefractions(ion_code[j], phaseX, brine[j] / total);
         Ion_Molefractions(ion_code[j], phaseY, 0.0);
     }
+    return nothing;
 }

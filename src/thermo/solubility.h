@@ -19,6 +19,9 @@ double HenryN2(double TK, double PMPa, double P0);
 // Fe++, Cl- at both slots, and the Redlich & Kwong fugacity data at phaseY.
 // When no gas dissolves or the iteration fails, the aqueous slot is the
 // gas-free brine of molal (pure water without salt) and the gas slot the dry
-// bulk composition. TK <= 0 writes nothing.
-void Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
+// bulk composition. TK <= 0 writes nothing. The fractions of each slot sum
+// to 1. Returns false when the partition failed (below the vapour pressure
+// of water there is none) and the brine stands in for the liquid; true for
+// a partition, or a bulk of which no gas dissolves.
+bool Gas_Solubility(int methode, int phaseX, int phaseY, double TK,
                     double PMPa, double Vcm, double* bulk, double* molal);

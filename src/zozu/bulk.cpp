@@ -152,6 +152,17 @@ void Salt_Solution_Homogenisation() {
         double M = xgas[0] * H2O.Mole_Weight;
         for (int s = 0; s < 5; s++) M += xsalt[s] * salts[s]->Mole_Weight;
         Density[0] = M / Molar_Volume[0];
+        // The model counts each salt as one formula unit; the bulk and the
+        // phases at 20 C count water and ions. Same mass over more particles:
+        // the density stays.
+        static const double ions_per_salt[5] = {2, 2, 3, 3, 3};
+        double formula = xgas[0], particles = xgas[0];
+        for (int s = 0; s < 5; s++) {
+            formula += xsalt[s];
+            particles += ions_per_salt[s] * xsalt[s];
+        }
+        if (formula > 0.0 && particles > 0.0)
+            Molar_Volume[0] = Molar_Volume[0] * formula / particles;
     }
     Fractions_From_Bulk_Volume();
 

@@ -179,13 +179,19 @@ void Ask_Value(int pure) {
         case 1:
             Dh = Ask_Within("\n\tDensity (cc/g) = ",
                             Above(0.0, "\n\tERROR: the density must be larger than 0\n"),
-                            No_End());
+                            At_Most(Highest_Density, "\n\tERROR: the density must be at most " +
+                                                         Bound_Text(Highest_Density) + " g/cc\n"));
             Vh = Converted_MolarVolume(Dh, ygas, empty);
             break;
         case 2:
-            Vh = Ask_Within("\n\tMolar Volume (cc/mol) = ",
-                            Above(0.0, "\n\tERROR: the molar volume must be larger than 0\n"),
-                            No_End());
+            for (;;) {
+                Vh = Ask_Within("\n\tMolar Volume (cc/mol) = ",
+                                Above(0.0, "\n\tERROR: the molar volume must be larger than 0\n"),
+                                No_End());
+                if (!(Converted_Density(Vh, ygas, empty) > Highest_Density)) break;
+                std::cout << "\n\tERROR: this molar volume gives a density above " +
+                                 Bound_Text(Highest_Density) + " g/cc\n";
+            }
             Dh = Converted_Density(Vh, ygas, empty);
             break;
         case 3: {
@@ -249,10 +255,22 @@ double Ask_First_Temperature() {
 
 bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }
 
+// A homogenisation state some fluid can have: temperature and pressure
+// within the bounds of a typed value, a molar volume, a density of at most
+// Highest_Density.
+bool Physical_State() {
+    return Finite_Positive(Th) && Th <= Highest_Temperature && Finite_Positive(Ph) &&
+           Ph <= Highest_Pressure && Finite_Positive(Vh) &&
+           !(Converted_Density(Vh, ygas, empty) > Highest_Density);
+}
+
 // 6. and 7. The homogenisation conditions of the source. false when a
-// homogenisation temperature or pressure gave none (no volume, or the
-// bubble/dew-point solver found no point): the value is asked again.
+// homogenisation temperature or pressure gave none: no volume, a state
+// outside the bounds of a fluid, or a solver end that is no result (no
+// solution, the trivial solution, no molar volume): the value is asked
+// again.
 bool Homogenisation(int pure, bool mixture) {
+    bool solved = true;  // the bubble/dew-point solver ended on a result
     switch (methode1) {
         case 1:
         case 2:
@@ -270,8 +288,8 @@ bool Homogenisation(int pure, bool mixture) {
                 Vh = Saturation_MolarVolumes(EoShom, mode, Th);
             }
             if (mixture) {
-                BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
+                solved = BubbleDew_Point(Volume_Fugacity, 1, EoShom, 2, 1, ygas, empty,
+                                         &Th, &Ph, mode);
                 Vh = Molar_Volume[mode];
             }
             if (pure || mixture) Store_Homogenisation_Volume();
@@ -283,8 +301,8 @@ bool Homogenisation(int pure, bool mixture) {
             }
             if (mixture) {
                 Th = Ask_First_Temperature();
-                BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
-                                &Th, &Ph, mode);
+                solved = BubbleDew_Point(Volume_Fugacity, 0, EoShom, 2, 1, ygas, empty,
+                                         &Th, &Ph, mode);
                 Vh = Molar_Volume[mode];
             }
             if (pure || mixture) Store_Homogenisation_Volume();
@@ -302,7 +320,7 @@ bool Homogenisation(int pure, bool mixture) {
         Density[mode] = Dh;
     }
     if (!mixture && !Has_Curve(pure)) return true;  // pure H2: no model
-    return Finite_Positive(Th) && Finite_Positive(Ph) && Finite_Positive(Vh);
+    return solved && Physical_State();
 }
 
 void Dialogue_And_Computation() {

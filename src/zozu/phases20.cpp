@@ -54,6 +54,7 @@ void Two_Phases() {
     Present[liq20] = 1;
     EoS20 = EoShom;
     int j = 0;
+    bool split = true;  // the liquid-vapour solver ended on a split
     for (int i = 1; i < 10; i++) {
         if (ygas[i] == 1.0) {
             Gas_Molefractions(i, vap20, ygas[i]);
@@ -78,8 +79,8 @@ void Two_Phases() {
         P20 = 0.99 * Ph;
         frac = 0.5;
         const double Vbulk = (EoShom == Thiery) ? vx : Vh;
-        LiqVap_Equilibrium(Volume_Fugacity, EoS20, liq20, vap20, ygas, empty, Vbulk,
-                           T20, &P20, &frac);
+        split = LiqVap_Equilibrium(Volume_Fugacity, EoS20, liq20, vap20, ygas, empty,
+                                   Vbulk, T20, &P20, &frac);
         Fraction[vap20] = frac;
         if (EoShom == Thiery) {
             for (int slot : {liq20, vap20}) {
@@ -91,11 +92,13 @@ void Two_Phases() {
     }
     Fraction[liq20] = 1.0 - Fraction[vap20];
     // A vapour fraction outside 0..1, or a solver that found no pressure or
-    // no volume of a phase, is no split: its percentages are not shown as
+    // no volume of a phase, or whose end it flags itself (no solution, the
+    // trivial solution), is no split: its percentages are not shown as
     // volume fractions.
     const bool phases = Molar_Volume[liq20] > 0.0 && Molar_Volume[vap20] > 0.0;
     if (!(Fraction[vap20] >= 0.0 && Fraction[vap20] <= 1.0) ||
-        (j >= 2 && !(P20 > 0.0 && std::isfinite(P20) && phases))) {
+        (j >= 2 && !(split && P20 > 0.0 && P20 <= Highest_Pressure && std::isfinite(P20) &&
+                     phases))) {
         no_split20 = true;
         std::cout << "\n\t" << no_split20_text;
     }
@@ -140,6 +143,13 @@ void Aqueous_Moles() {
         moles[1] = co2 / sum;
         moles[2] = ch4 / sum;
     }
+}
+
+// The gas partition failed (the internal pressure lies below the vapour
+// pressure of water, or the iteration found none): the liquid is the brine.
+void No_Partition_Line() {
+    std::cout << "\n\tNo gas partition with the aqueous liquid was found at this "
+                 "pressure: the liquid is taken without dissolved gas";
 }
 
 void Pressure_Display() {
@@ -224,7 +234,7 @@ void Water_With_Gases() {
                  "\n\tdensity calculations: Duan et al. (1992), H2O-CO2-CH4 system";
     EoS20liq = 17;
     Pressure_Display();
-    Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, empty);
+    if (!Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, empty)) No_Partition_Line();
     Aqueous_Moles();
     Molar_Volume[a] = 0.0;
     Molar_Volume[a] = Duan_Search(20.0);
@@ -243,7 +253,7 @@ void Water_With_Gases_And_Salts() {
     Pressure_Display();
     double molal[5];
     for (int s = 0; s < 5; s++) molal[s] = salts[s]->Molality;
-    Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, molal);
+    if (!Gas_Solubility(2, a, mode, T20, P20, 0.0, ygas, molal)) No_Partition_Line();
     Aqueous_Moles();
 
     double Vg = 0.0;

@@ -76,6 +76,28 @@ void Put(std::FILE* f, const char* format, std::initializer_list<double> values)
     }
 }
 
+// Phases whose computed density lies above Highest_Density: no fluid has
+// one, so their molar volume and density are no result.
+std::string too_dense;
+
+const char* const too_dense_line =
+    "a density above 3 g/cc, which no fluid has: its volume and density are no result";
+
+// The Vm and D lines of a phase (what: its name in the console line).
+void Volume_Density(std::FILE* f, const char* vm_format, double Vm, double D,
+                    const char* what) {
+    if (D > Highest_Density) {
+        const double none = std::nan("");
+        Put(f, vm_format, {none});
+        Put(f, "\nD (g/cc)\t%f", {none});
+        std::fprintf(f, "\n%s", too_dense_line);
+        too_dense += std::string("\n\t") + what + ": " + too_dense_line;
+        return;
+    }
+    Put(f, vm_format, {Vm});
+    Put(f, "\nD (g/cc)\t%f", {D});
+}
+
 void Separator(std::FILE* f) { std::fprintf(f, "\n\n%s", underscores.c_str()); }
 
 void Gas_Lines(int phase) {
@@ -93,8 +115,7 @@ void Phase_Block(std::FILE* f, const char* title, int eos, int slot) {
     std::fputs(title, f);
     std::fputs("\n\nEquation of state: ", f);
     Print_EoS(eos);
-    Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[slot]});
-    Put(f, "\nD (g/cc)\t%f", {Density[slot]});
+    Volume_Density(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[slot], Density[slot], title + 1);
     std::fputs("\n\namount-of-substance fractions", f);
 }
 
@@ -125,8 +146,8 @@ void Write_Report(std::FILE* f) {
     if (methode3 == 2)
         std::fputs("\n\nVolume fraction estimates are used for bulk fluid "
                    "calculations", f);
-    Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[0]});
-    Put(f, "\nD (g/cc)\t%f", {Density[0]});
+    Volume_Density(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[0], Density[0],
+                   "ZOZU FLUID INCLUSION");
     std::fputs("\n\namount-of-substance fractions", f);
     Gas_Lines(0);
     Ion_Lines(f, 0);
@@ -207,8 +228,8 @@ void Write_Report(std::FILE* f) {
             std::fputs("\nHenry constant N2: Benson & Kraus (1976)", f);
         if (C2H6.Molefraction[aq_liquid] > 0.0)
             std::fputs("\nHenry constant C2H6: Rettich et al. (1981)", f);
-        Put(f, "\n\nVm (cc/mol)\t%f", {Molar_Volume[aq_liquid]});
-        Put(f, "\nD (g/cc)\t%f", {Density[aq_liquid]});
+        Volume_Density(f, "\n\nVm (cc/mol)\t%f", Molar_Volume[aq_liquid],
+                       Density[aq_liquid], "AQUEOUS SOLUTION (at 20 \xB0" "C)");
         std::fputs("\n\namount-of-substance fractions", f);
         Gas_Lines(aq_liquid);
         Ion_Lines(f, aq_liquid);
@@ -293,8 +314,10 @@ void Ask_File() {
 int Stage_Report() {
     Ask_File();
     Console_Result_File(stream);
+    too_dense.clear();
     Write_Report(stream);
     Console_Result_File(nullptr);
+    std::cout << too_dense;
     std::string why;
     const bool written = Result_Commit(stream, &why);
     stream = nullptr;

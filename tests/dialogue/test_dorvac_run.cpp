@@ -448,8 +448,8 @@ bool Has_Non_Finite(const std::string& text) {
 // The road of one run: water, CO2 and NaCl (1 mol/kg beside x(H2O) 0.9 and
 // x(CO2) 0.1) at 25 cc/mol, Bowers & Helgeson, quartz from 25 C and 1 bar,
 // 100 to 600 C in 10 steps. The model gives no pressure at 100, 150 and
-// 200 C: those three rows read 298.15 K and 0.1 MPa as stored files have
-// them, and one line after the table says so.
+// 200 C: those rows are no points, left out of the table and the file, and
+// one line after the table names them.
 TEST_F(DorvacRun, RoadOfOneRunWithItsRowsWithoutPressure) {
     const Outcome r = Dorvac(
         "2\n1\n1 0 0 0\n0.9 0.1 0 0 0 0 0 0 0 0\n"
@@ -467,22 +467,21 @@ TEST_F(DorvacRun, RoadOfOneRunWithItsRowsWithoutPressure) {
                           "\n\n\t\tMass%\t\tMolality\nNaCl\t5.521554\t1.000000"
                           "\n\nMolar Volume = 25.000000 cc/mol\nDensity = "));
     const auto rows = Rows(file);
-    ASSERT_EQ(rows.size(), 11u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(rows[i], (std::vector<double>{298.15, 25.0, 0.1, 1.0, 25.0})) << i;
-    }
-    for (std::size_t i = 3; i < rows.size(); ++i) {
+    ASSERT_EQ(rows.size(), 8u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].size(), 5u);
-        EXPECT_NEAR(rows[i][0], 373.15 + 50.0 * i, 5e-7) << i;
+        EXPECT_NEAR(rows[i][0], 523.15 + 50.0 * i, 5e-7) << i;
         EXPECT_GT(rows[i][2], 0.0) << i;
         EXPECT_GT(rows[i][4], 25.0) << i;  // the quartz cavity has grown
     }
+    EXPECT_FALSE(Has(r.out, "\n298.15\t"));
+    EXPECT_TRUE(Has(r.out, "\n\nT(K)\t\tP(MPa)\t\tV(cc/mol)\n523.15\t\t"));
     EXPECT_TRUE(Ends_With(r.out, "\t\t25.4523"
-                                 "\n\n\t3 of the 11 rows have no pressure (the model gives none "
-                                 "from 373.15 to 473.15 K); they are written as 298.15 K and "
-                                 "0.1 MPa\n" + Sep + "\nEnd of program"
+                                 "\n\n\t3 of the 11 rows are left out: the model gives no "
+                                 "pressure at 373.15, 423.15 and 473.15 K\n" + Sep +
+                                 "\nEnd of program"
                                  "\n\nYour results are now available in file : road.txt\n"));
-    EXPECT_EQ(Count(r.out, "have no pressure"), 1u);
+    EXPECT_EQ(Count(r.out, "are left out"), 1u);
     EXPECT_FALSE(Has_Non_Finite(r.out + file));
 }
 
@@ -732,23 +731,35 @@ TEST_F(DorvacRun, AbsurdAnswersAreAskedAgain) {
 }
 
 // Kell's liquid-water equation far outside its range with a quartz host: the
-// pressure runs away and the host volume with it. Such passes give no
-// pressure, never a row of inf or nan.
-TEST_F(DorvacRun, KellFarOutsideItsRangeGivesRowsWithoutPressure) {
-    const Outcome r = Dorvac(
-        "1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 50\n2 y\n1 1\n250 300 1\nkell.txt\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    const std::string file = r.File("kell.txt");
-    EXPECT_FALSE(Has_Non_Finite(r.out + file));
-    const auto rows = Rows(file);
-    ASSERT_EQ(rows.size(), 2u);
-    for (const auto& row : rows) {
-        ASSERT_EQ(row.size(), 5u);
-        EXPECT_EQ(row[0], 298.15);
-        EXPECT_EQ(row[2], 0.1);
+// pressure runs away and the host volume with it (one pass reached 5.67e90
+// cc/mol); with cordierite the host volume turns negative. Such passes give
+// no point: the file holds its header alone and the console says so.
+TEST_F(DorvacRun, KellFarOutsideItsRangeGivesNoRows) {
+    struct Case {
+        const char* input;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 50\n2 y\n1 1\n250 300 1\nkell.txt\n",
+         "\n\n\t2 of the 2 rows are left out: the model gives no pressure at 523.15 and "
+         "573.15 K; no row has a pressure, the file holds the header alone\n"},
+        {"1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 842.68\n34 y\n10 1\n241.8 250 1\nkell.txt\n",
+         " rows are left out: "},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = Dorvac(c.input);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string file = r.File("kell.txt");
+        EXPECT_FALSE(Has_Non_Finite(r.out + file)) << c.input;
+        EXPECT_TRUE(Has(file, "\n\nT(K)\tT(\xB0" "C)\tP(MPa)\tP(bar)\tV(cc/mol)")) << c.input;
+        EXPECT_TRUE(Rows(file).empty()) << c.input;
+        EXPECT_FALSE(Has(file, "298.150000")) << c.input;
+        EXPECT_FALSE(Has(r.out, "\n298.15\t")) << c.input;
+        EXPECT_FALSE(Has(r.out, "-819")) << c.input;
+        EXPECT_TRUE(Has(r.out, c.line)) << c.input;
+        EXPECT_TRUE(Has(r.out, "; no row has a pressure, the file holds the header alone\n"))
+            << c.input;
     }
-    EXPECT_TRUE(Has(r.out, "\n\n\t2 of the 2 rows have no pressure (the model gives none from "
-                           "523.15 to 573.15 K); they are written as 298.15 K and 0.1 MPa\n"));
 }
 
 // The input ends at each prompt of complete runs (every answer script cut
@@ -807,16 +818,17 @@ TEST_F(DorvacRun, SternerBodnarPureWaterDenserThanTheRedlichKwongCovolume) {
 }
 
 // 45.5 cc/mol at 550 C is 87.4 MPa by IAPWS-95, below the fit's 144.7 MPa:
-// no pressure, so the row is the one of a failed point (25 C, 0.1 MPa).
+// no pressure, so that row is left out and named after the table.
 TEST_F(DorvacRun, SternerBodnarGivesNoPressureBelowItsRange) {
     const Outcome r = Dorvac("1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 45.5\n9 y\n0\n550 600 1\nsb.txt\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const auto rows = Rows(r.File("sb.txt"));
-    ASSERT_EQ(rows.size(), 2u);
-    ASSERT_EQ(rows[0].size(), 5u);
-    EXPECT_EQ(rows[0][0], 298.15);
-    EXPECT_EQ(rows[0][2], 0.1);
-    EXPECT_EQ(rows[0][4], 45.5);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 5u);
+        EXPECT_NE(row[0], 823.15);
+        EXPECT_NE(row[0], 298.15);
+    }
+    EXPECT_TRUE(Has(r.out, " left out: the model gives no pressure at 823.15"));
 }
 
 }  // namespace

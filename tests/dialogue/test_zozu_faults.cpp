@@ -133,17 +133,16 @@ TEST(ZozuFaults, IceMeltingSalinityAgainstBodnar1993) {
     }
 }
 
-// CO2 0.95/CH4 0.05 homogenised into the liquid at 25 C (Peng & Robinson):
-// at 20 C the split gives a vapour fraction of thousands. No percentages of
-// it are shown: one line on the console and in the report, and no blocks of
-// its two phases.
+// CO2 0.95/CH4 0.05 homogenised into the liquid at 25 C (Holloway) or 22 C
+// (Bowers & Helgeson): at 20 C the split gives a vapour fraction of
+// thousands. No percentages of it are shown: one line on the console and in
+// the report, and no blocks of its two phases.
 TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     const std::string line = "No two-phase state of the gas mixture was found at 20 \xB0" "C";
     for (const std::string& answers :
-         {std::string("1 7 0.95 0.05 3 25 2 5 n n r.txt"),
-          std::string("1 8 0.95 0.05 3 25 2 5 n n 40 r.txt"),
-          // Duan et al. (1996): a vapour volume of 0 and a fraction of -0.
-          std::string("1 7 0.9 0.1 3 35 2 10 n n r.txt")}) {
+         {std::string("1 7 0.95 0.05 3 25 2 6 n n r.txt"),
+          std::string("1 8 0.95 0.05 3 25 2 6 n n 40 r.txt"),
+          std::string("1 7 0.95 0.05 3 22 2 7 n n r.txt")}) {
         const RunResult run = Zozu(answers);
         Expect_Complete(run, "r.txt", answers);
         // The solver's own text stays as it is.
@@ -164,16 +163,18 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
         EXPECT_FALSE(Has(f, "VAPOUR-LIKE GAS MIXTURE")) << answers;
     }
     // The gas-only bulk is the non-aqueous phase at homogenisation.
-    const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 5 n n r.txt");
+    const RunResult run = Zozu("1 7 0.95 0.05 3 25 2 6 n n r.txt");
     const std::string f = run.File("r.txt");
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
 }
 
 // Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
 // solver meets a number that is not one and stops at once; the pressure and
-// the first temperature are asked again.
+// the first temperature are asked again. From -30 C it ends on the model's
+// bubble point with two phases (the secant alone fell into the trivial
+// solution at 437 K).
 TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
-    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n n r.txt");
+    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n r.txt");
     Expect_Complete(run, "r.txt", "Lee & Kesler");
     EXPECT_TRUE(Has(run.out,
                     "\nIteration number: 1"
@@ -184,7 +185,9 @@ TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
     EXPECT_EQ(Count(run.out, "First temperature approximation"), 2);
     const std::string f = run.File("r.txt");
     EXPECT_GT(After(f, "\n\nTh (K)\t\t"), 0.0);
+    EXPECT_LT(After(f, "\n\nTh (K)\t\t"), 293.15);
     EXPECT_GT(After(f, "\nVh (cc/mol)\t"), 0.0);
+    EXPECT_FALSE(Has(run.out, "possible trivial solution"));
 }
 
 // A homogenisation temperature off the saturation curve would give a bulk
@@ -248,14 +251,14 @@ TEST(ZozuFaults, AnswersThatLeadNowhereAreAskedAgain) {
     }
 }
 
-// A density of 1e300 g/cc is positive and taken, but no equation of state
-// has a pressure there: the figure is no result, on the console and in the
-// report, never nan or a pressure of 0.
+// A typed density above 3 g/cc (1e300, or 8.5 for 0.85) is no fluid of an
+// inclusion: refused in one line naming the bound, and asked again.
 TEST(ZozuFaults, FigureWithoutAValueIsNoResult) {
-    const RunResult run = Zozu("1 3 1 1e300 2 40 r.txt");
+    const RunResult run = Zozu("1 3 1 1e300 8.5 0.85 2 40 r.txt");
     Expect_Complete(run, "r.txt", "1e300 g/cc");
-    EXPECT_TRUE(Has(run.out, "\n\tP (MPa) = no result (no result bar)"));
-    EXPECT_TRUE(Has(run.File("r.txt"), "\n\nInternal pressure : no result MPa"));
+    EXPECT_EQ(Count(run.out, "\n\tERROR: the density must be at most 3 g/cc\n"), 2);
+    EXPECT_EQ(Count(run.out, "ERROR"), 2);
+    EXPECT_TRUE(Has(run.out, "\n\tDensity = 0.85 g/cc"));
 
     // H2S typed at 1.2 g/cc, denser than its liquid anywhere on the curve:
     // no saturation temperature, and the Holloway pressure at 20 C is 0
@@ -301,4 +304,87 @@ TEST(ZozuFaults, EndOfInputAtEveryPromptExitsOne) {
             prefix += tokens[n] + " ";
         }
     }
+}
+
+// A homogenisation the solver flags, or one outside any fluid's bounds, is
+// no homogenisation: one line, and the homogenisation is asked again; no
+// report is written from it. The secant alone ended on Th 44,891,558 K (Duan
+// et al. 1996, Vm 1.09e10 cm3/mol), on 10.96 K with a gas of 4.59 g/cc, and
+// on the trivial solution at 5.7e-8 MPa with a liquid of -19.03 cm3/mol.
+TEST(ZozuFaults, FlaggedHomogenisationIsAskedAgain) {
+    const char* const scripts[] = {
+        "1 7 0.176339 0.823661 4 0.03423 3 10 -81.4 n n r.txt",
+        "1 9 0.7622 0.2378 4 11.2048 1 10 -89.9 n 7 4 0 84.7 r.txt",
+        "2 y n y n n n n y n n n n n n n 0.038 0.962 3 -85.83 2 5 n 29.83 n n 70 r.txt",
+    };
+    const std::string again =
+        "\n\tERROR: no homogenisation conditions were found; give another value\n";
+    for (const char* answers : scripts) {
+        const RunResult run = Zozu(answers);
+        EXPECT_EQ(run.status, 1) << answers;  // the script ends where it is asked again
+        EXPECT_GE(Count(run.out, again), 1) << answers;
+        EXPECT_FALSE(run.Has_File("r.txt")) << answers;
+        EXPECT_FALSE(Has(run.out, "Gas mixture calculations:")) << answers;
+    }
+}
+
+// Peng & Robinson CO2 0.9/CH4 0.1, dew point at 5 MPa from 20 C, and CO2
+// 0.5/CH4 0.5, bubble point at 5 MPa from 20 C: the secant ended on "No
+// solution" (293.15 K) and on 6.67 K, and declining a restart wrote those
+// states as the inclusion's (1.157 and 1.125 g/cc, 114 and 20,373 MPa at
+// 20 C). The report now holds the model's points (281.265 and 210.278 K by
+// a Peng & Robinson written apart, vapour 284.524 cm3/mol at the dew point,
+// liquid 44.1889 cm3/mol at the bubble point).
+TEST(ZozuFaults, DeclinedRestartReportsTheModelPoint) {
+    const struct {
+        const char* answers;
+        double Th, Vh;
+    } cases[] = {
+        {"1 7 0.9 0.1 4 5 1 5 20 n r.txt", 281.264804, 284.524335},
+        {"1 7 0.5 0.5 4 5 2 5 20 n r.txt", 210.278015, 44.1889332},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = Zozu(c.answers);
+        Expect_Complete(run, "r.txt", c.answers);
+        const std::string f = run.File("r.txt");
+        EXPECT_NEAR(After(f, "\n\nTh (K)\t\t"), c.Th, 2e-6) << c.answers;
+        EXPECT_NEAR(After(f, "\nVh (cc/mol)\t"), c.Vh, 2e-6 * c.Vh) << c.answers;
+        EXPECT_FALSE(Has(run.out, "possible trivial solution")) << c.answers;
+        EXPECT_FALSE(Has(run.out, "No solution")) << c.answers;
+    }
+}
+
+// H2O-CO2-CH4-NaCl whose gas homogenises at -116 C (Holloway): at 20 C the
+// internal pressure (0.0014 MPa) lies below water's vapour pressure (0.0023
+// MPa), where no gas partition exists. The aqueous fractions summed to 0.62
+// (a density of 0.643 g/cc for 1 mol/kg NaCl); now the liquid is the
+// gas-free brine, said so in one line, its fractions summing to 1.
+TEST(ZozuFaults, AqueousFractionsBelowTheVapourPressureOfWaterSumToOne) {
+    const RunResult run = Zozu("1 9 0.6 0.4 3 -116 3 6 n 5 2 1 80 r.txt");
+    Expect_Complete(run, "r.txt", "gas at -116 C");
+    EXPECT_EQ(Count(run.out, "\n\tNo gas partition with the aqueous liquid was found at this "
+                             "pressure: the liquid is taken without dissolved gas"),
+              1);
+    const std::string aq = Block(run.File("r.txt"), "AQUEOUS SOLUTION (at 20");
+    ASSERT_NE(aq, "");
+    const double xw = After(aq, "\nH2O\t\t"), na = After(aq, "\nNa+\t\t"), cl = After(aq, "\nCl-\t\t");
+    EXPECT_NEAR(xw + na + cl, 1.0, 3e-6);
+    EXPECT_NEAR(na, 1.0 / (1000.0 / (2 * 1.00794 + 15.9994) + 2.0), 2e-6);
+    EXPECT_GT(After(aq, "\nD (g/cc)\t"), 1.0);
+    EXPECT_FALSE(Has(aq, "\nCO2\t"));
+}
+
+// Zhang & Frantz far beyond its salinities (23.7 mol/kg KCl beside 19.8
+// mol/kg CaCl2, Th 345 C) gives a bulk of 128.77 g/cc: no fluid is denser
+// than 3 g/cc, so its volume and density are no result, with one line why
+// in the report and on the console.
+TEST(ZozuFaults, DensityAboveThreeIsNoResult) {
+    const RunResult run = Zozu("2 y n n n n n n n n n n y y n n 2 7 4 0.2395 0.2003 4 1 345 3 r.txt");
+    Expect_Complete(run, "r.txt", "Zhang & Frantz at 23.7 mol/kg KCl");
+    const std::string line =
+        "a density above 3 g/cc, which no fluid has: its volume and density are no result";
+    EXPECT_EQ(Count(run.out, "\n\tZOZU FLUID INCLUSION: " + line), 1);
+    const std::string f = run.File("r.txt");
+    EXPECT_TRUE(Has(f, "\n\nVm (cc/mol)\tno result\nD (g/cc)\tno result\n" + line + "\n"));
+    EXPECT_FALSE(Has(f, "128.77"));
 }

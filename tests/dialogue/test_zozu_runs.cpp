@@ -497,3 +497,49 @@ TEST(ZozuRun, WriteErrorOfTheResultFileEndsWithStatusTwo) {
     ASSERT_GT(run.out.size(), end.size());
     EXPECT_EQ(run.out.substr(run.out.size() - end.size()), end);
 }
+
+// Zhang & Frantz counts each salt as one formula unit; the bulk lists water
+// and ions. H2O-NaCl from Bodnar (1993) ice melting at 5, 10 and 20 mass%,
+// homogenised into the liquid at 100 and 200 C. Expected: the published
+// density fit evaluated apart (python, the same atomic weights), and the
+// molar volume per mole of water plus ions, sum(x M) / D. The 20 C volume
+// fractions follow from that volume and the report's own phase volumes.
+TEST(ZozuRun, ZhangFrantzBulkCountsWaterAndIons) {
+    const struct {
+        const char* tm;
+        const char* th;
+        double D, Vm, xw;
+    } cases[] = {
+        {"-3.0279713404861095", "100", 0.9851391, 18.6445382, 0.9685717},
+        {"-3.0279713404861095", "200", 0.9068861, 20.2533297, 0.9685717},
+        {"-6.613568243743989", "100", 1.0132075, 18.4894924, 0.9358901},
+        {"-6.613568243743989", "200", 0.9438620, 19.8479142, 0.9358901},
+        {"-16.708746212600477", "100", 1.1016306, 17.7117288, 0.8664548},
+        {"-16.708746212600477", "200", 1.0108443, 19.3024603, 0.8664548},
+    };
+    const double MW = 2 * 1.00794 + 15.9994, MNa = 22.989768, MCl = 35.4527;
+    for (const auto& c : cases) {
+        const RunResult run =
+            Zozu(std::string("1 2 1 4 1 ") + c.tm + " 2 1 " + c.th + " 2 zf.txt");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string f = run.File("zf.txt");
+        const std::string bulk = f.substr(0, f.find("Fluid inclusion at room temperature"));
+        const double Vm = After(bulk, "\nVm (cc/mol)\t");
+        const double D = After(bulk, "\nD (g/cc)\t");
+        const double xw = After(bulk, "\nH2O\t\t"), xna = After(bulk, "\nNa+\t\t"),
+                     xcl = After(bulk, "\nCl-\t\t");
+        EXPECT_NEAR(D, c.D, 1.5e-6) << c.tm << " " << c.th;
+        EXPECT_NEAR(Vm, c.Vm, 2e-5 * c.Vm) << c.tm << " " << c.th;
+        EXPECT_NEAR(xw, c.xw, 1.5e-6) << c.tm << " " << c.th;
+        EXPECT_NEAR(D, (xw * MW + xna * MNa + xcl * MCl) / Vm, 3e-6) << c.tm << " " << c.th;
+        // Lever rule on one basis with the phases the report lists at 20 C.
+        const std::string aq = f.substr(f.find("\nAQUEOUS SOLUTION (at 20"));
+        const std::string vap = f.substr(f.find("\nVAPOUR-LIKE GAS MIXTURE (at 20"));
+        const double Vaq = After(aq, "\nVm (cc/mol)\t"), Vv = After(vap, "\nVm (cc/mol)\t");
+        const double liquid = After(f, "\n 1. liquid rim aqueous solution ");
+        const double lever = 100.0 * (Vv - Vm) * Vaq / ((Vv - Vaq) * Vm);
+        EXPECT_NEAR(liquid, lever, 2e-4) << c.tm << " " << c.th;
+        // The bulk is lighter than the liquid it holds at 20 C.
+        EXPECT_LT(D, After(aq, "\nD (g/cc)\t")) << c.tm << " " << c.th;
+    }
+}

@@ -125,21 +125,19 @@ TEST_F(DorvacIsochore, PressureNeverPositiveIsCorrectedAtEveryPoint) {
     Range(400.0, 700.0, 3);
     std::string file;
     const std::string out = Run(&file);
-    std::string want;
-    for (int i = 0; i < 4; ++i) want += "\n298.150000\t25.000000\t0.100000\t1.000000\t5.000000";
-    EXPECT_EQ(file, want);
-    EXPECT_EQ(Count(out, "\n298.15\t\t0.1\t\t5"), 4);
-    // The rows read like data; after the last one the console says which
-    // are none, once.
-    EXPECT_NE(out.find("\n298.15\t\t0.1\t\t5\n\n\t4 of the 4 rows have no pressure (the model "
-                       "gives none from 400 to 700 K); they are written as 298.15 K and "
-                       "0.1 MPa\n" + Sep() + "\nEnd of program"),
+    // No row is a point: the file holds nothing after its header, and the
+    // console says so once, after the empty table.
+    EXPECT_EQ(file, "");
+    EXPECT_EQ(Count(out, "298.15"), 0);
+    EXPECT_NE(out.find("V(cc/mol)\n\n\t4 of the 4 rows are left out: the model gives no "
+                       "pressure at 400, 500, 600 and 700 K; no row has a pressure, the file "
+                       "holds the header alone\n" + Sep() + "\nEnd of program"),
               std::string::npos);
 }
 
 // A pressure that is infinite, or a host correction whose volume is not
 // finite (here a reference volume of 0), is no pressure either: the row is
-// the corrected one, never inf or nan.
+// left out, never inf or nan.
 TEST_F(DorvacIsochore, PassWithoutFiniteResultIsAPassWithoutPressure) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -151,15 +149,12 @@ TEST_F(DorvacIsochore, PassWithoutFiniteResultIsAPassWithoutPressure) {
         const char* note;
     } cases[] = {
         {"infinite pressure", inf, 0, 298.15,
-         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000"
          "\n473.150000\t200.000000\t0.100000\t1.000000\t20.000000",
-         "\n\n\t1 of the 2 rows has no pressure (the model gives none at 373.15 K); it is "
-         "written as 298.15 K and 0.1 MPa\n"},
+         "\n\n\t1 of the 2 rows is left out: the model gives no pressure at 373.15 K\n"},
         {"reference volume 0", 1.0, 11, 0.0,
-         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000"
-         "\n298.150000\t25.000000\t0.100000\t1.000000\t20.000000",
-         "\n\n\t2 of the 2 rows have no pressure (the model gives none from 373.15 to "
-         "473.15 K); they are written as 298.15 K and 0.1 MPa\n"},
+         "",
+         "\n\n\t2 of the 2 rows are left out: the model gives no pressure at 373.15 and "
+         "473.15 K; no row has a pressure, the file holds the header alone\n"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -180,7 +175,8 @@ TEST_F(DorvacIsochore, PassWithoutFiniteResultIsAPassWithoutPressure) {
 }
 
 TEST_F(DorvacIsochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
-    // PMPa is 0 at the first point; afterwards the corrected 0.1 MPa stands.
+    // PMPa is 0 at the first point, which is left out; afterwards the
+    // corrected 0.1 MPa stands.
     dorvac::ygas[1] = 1.0;
     dorvac::EoS = 11;
     Host_From_Room(53);
@@ -189,8 +185,7 @@ TEST_F(DorvacIsochore, CodeWithoutModelCorrectsOnlyTheFirstPoint) {
     std::string file;
     Run(&file);
     const double ref = Volume_Hosieni(298.15, 0.1);
-    const std::string want = "\n298.150000\t25.000000\t0.100000\t1.000000\t30.000000" +
-                             Row(473.15, 0.1, Volume_Hosieni(473.15, 0.1) / ref * 30.0) +
+    const std::string want = Row(473.15, 0.1, Volume_Hosieni(473.15, 0.1) / ref * 30.0) +
                              Row(573.15, 0.1, Volume_Hosieni(573.15, 0.1) / ref * 30.0);
     EXPECT_EQ(file, want);
 }
@@ -269,16 +264,21 @@ TEST_F(DorvacIsochore, VolumeFreeModelSettlesInTwoPasses) {
 
 TEST_F(DorvacIsochore, HostVolumeZeroEndsThePointWithoutDividingByZero) {
     // Below 0 K the Berman volume is 0: the ratio is 0, and the pass that
-    // starts from a volume of 0 is the last one.
+    // starts from a volume of 0 is the last one. A cavity of 0 cc/mol is no
+    // point: the row is left out and named.
     dorvac::EoS = 5;
     dorvac::PMPa = 1.0;
     Host_From_Room(11);
     dorvac::Vcm = 30.0;
     Range(-10.0, 290.0, 1);
     std::string file;
-    Run(&file);
-    EXPECT_EQ(file.substr(0, file.find('\n', 1)),
-              "\n-10.000000\t-283.150000\t1.000000\t10.000000\t0.000000");
+    const std::string out = Run(&file);
+    EXPECT_EQ(file.find("\n-10.000000"), std::string::npos);
+    EXPECT_EQ(file.substr(0, 12), "\n290.000000\t");
+    EXPECT_NE(out.find("\n\n\t1 of the 2 rows is left out: the host correction gives no "
+                       "positive volume at -10 K\n"),
+              std::string::npos)
+        << out;
 }
 
 // Without a file the closing line that names it is left out.
@@ -336,8 +336,10 @@ TEST_F(DorvacIsochore, PressureTurningNegativeKeepsTheVolumeOfThePassBefore) {
     ASSERT_LE(Pressure_Haar84(373.15, V1), 0.0);
     std::string file;
     const std::string out = Run(&file);
-    EXPECT_EQ(file.substr(0, file.find('\n', 1)), Row(298.15, 0.1, V1));
-    EXPECT_NE(out.find("\n\n\t1 of the 2 rows has no pressure (the model gives none at 373.15 K)"),
+    EXPECT_EQ(file.find(Row(298.15, 0.1, V1)), std::string::npos);
+    EXPECT_EQ(file.find("\n373.15"), std::string::npos);
+    EXPECT_NE(out.find("\n\n\t1 of the 2 rows is left out: the model gives no pressure at "
+                       "373.15 K"),
               std::string::npos);
 }
 
@@ -358,12 +360,14 @@ TEST_F(DorvacIsochore, RowsWithoutPressureAroundRowsWithOneAreNotCalledARange) {
     int without = 0;
     for (int i = 0; i <= 7; ++i)
         if (!(Pressure_Kell(223.15 + 50.0 * i, 30.0) > 0.0)) ++without;
+    ASSERT_GT(without, 5);  // more than are named one by one
     EXPECT_NE(out.find("\n\n\t" + std::to_string(without) +
-                       " of the 8 rows have no pressure (the model gives none at " +
+                       " of the 8 rows are left out: the model gives no pressure at " +
                        std::to_string(without) + " of the temperatures from 223.15 to 573.15 "
-                       "K); they are written as 298.15 K and 0.1 MPa\n"),
+                       "K\n"),
               std::string::npos)
         << out;
+    EXPECT_EQ(Count(file, "\n"), 8 - without);
 }
 
 TEST_F(DorvacIsochore, NoStepsGivesNoPointInsteadOfANaNTemperature) {

@@ -15,19 +15,22 @@ struct Found {
     int status = 0;  // 1: the script ends where a value is asked again; 2: write error
 };
 
+// Scripts marked 1 below whose bubble/dew point ends on no two-phase point
+// (the trivial solution, sums off 1, 5 or 11 K) now end where the
+// homogenisation is asked again.
 const Found Scripts[] = {
     // Holloway & Flowers from a bubble-point search that falls below 74.64 K:
     // "Vm (cc/mol) nan".
-    {"zozu", "1 8 0.5 0.5 4 10 1 6 -100 n 50 z.txt", "Holloway below 74.64 K"},
+    {"zozu", "1 8 0.5 0.5 4 10 1 6 -100 n 50 z.txt", "Holloway below 74.64 K", 1},
     // The same with Bowers & Helgeson, a gas mixture without H2O.
     {"zozu",
      "2 n y y y n y n n n n n n n n 0.41167677533962854 0.28191330570685408 "
      "0.26109969508088626 0.04531022387263129 4 32.8664 1 7 -88.1413 n z.txt",
-     "Bowers & Helgeson below 74.64 K"},
+     "Bowers & Helgeson below 74.64 K", 1},
     // Duan et al. (1992): a subnormal volume of the liquid-like phase gave a
     // density of inf. (Th -65 C now finds no homogenisation point and is
     // asked again.)
-    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n -55 n n n 50 z.txt", "Duan et al. (1992) subnormal volume"},
+    {"zozu", "1 8 0.85 0.15 3 -65 2 8 n -55 n n n 50 z.txt", "Duan et al. (1992) subnormal volume", 1},
     // Duan et al. (1992) aqueous volume at 12175 MPa, where no root exists:
     // fifty searches of 3000 steps, 5 s.
     {"zozu",
@@ -54,13 +57,13 @@ const Found Scripts[] = {
     {"zozu",
      "2 n n n n n n y y n n n n n n 0.57529578490204858 0.42470421509795148 4 1e308 5 1 10 "
      "8.64121 n z.txt",
-     "homogenisation pressure of 1e308 MPa"},
+     "homogenisation pressure of 1e308 MPa", 1},
     // Lee & Kesler fugacities that overflow in a bubble-point search near
     // 5 K: "x(N2) 0.885179 (f = inf MPa)"; now no result.
     {"zozu",
      "2 y n n y n n n n y n n n y n 0.88517936872408176 0.11482063127591821 4 18.1344 2 4 "
      "78.291 n 1 2 1 n 50 z.txt",
-     "fugacity that is not finite"},
+     "fugacity that is not finite", 1},
     // 2^31 - 1 steps: the loop counter overflowed; now refused.
     {"DORVAC", "3 1 0 0 0 0 1 18.5 1 y 0 20 300 2147483647 10 d.txt", "2^31 - 1 steps"},
 };

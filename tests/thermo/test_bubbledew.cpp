@@ -30,7 +30,9 @@ std::string Result_Block(const std::string& pressure, const std::string& bar,
            "\nWarning: phases have nearly equal compositions, possible "
            "trivial solution"
            "\nWarning: phases have nearly equal densities, possible trivial "
-           "solution";
+           "solution"
+           "\nNo solution: no bubble point with two distinct phases was found "
+           "at this temperature";
 }
 
 const std::string question =
@@ -39,7 +41,8 @@ const std::string question =
 // Pure CH4 at its normal boiling point (0.101324 MPa at 111.667 K): the
 // Raoult start is the vapour pressure, K = 1 everywhere, and the stand-in
 // model keeps both phases equal, so the first step stops at the trivial
-// solution. The answers test the question (x refused, yes taken as y with
+// solution; the search of the pressure range finds no other, and says so. The
+// answers test the question (x refused, yes taken as y with
 // "es" left for the next prompt) and the sum test of the composition.
 TEST(BubbleDewDialogue, TranscriptWithRestart) {
     fake = Fake_Phases();
@@ -225,7 +228,10 @@ TEST(BubbleDewRule, BulkPhaseAndZeroFunction) {
                   " MPa)\n"
                   "\nNo solution: summation of a.s.fractions is not equal to 1"
                   "\nWarning: phases have nearly equal densities, possible "
-                  "trivial solution" + question);
+                  "trivial solution"
+                  "\nNo solution: no " + std::string(c.mode == 1 ? "dew" : "bubble") +
+                  " point with two distinct phases was found at this temperature" +
+                  question);
         EXPECT_EQ(CH4.Molefraction[2], c.x_written);
         EXPECT_EQ(CH4.Molefraction[1], c.y_written);
         EXPECT_NEAR(P, 0.101324, 5e-7);
@@ -388,26 +394,16 @@ TEST(BubbleDewRealModel, FugacitiesAgree) {
             EXPECT_GT(Molar_Volume[1], 2.0 * Molar_Volume[2]);
             EXPECT_GT(Density[2], Density[1]);
 
-            // Solving for the temperature at that pressure finds 250 K again.
-            // From 255 K the Redlich & Kwong bubble point falls into the
-            // trivial solution; a restart from -23 C with a vapour guess
-            // near the answer leaves it.
+            // Solving for the temperature at that pressure finds 250 K again,
+            // from 255 K too, where the Redlich & Kwong bubble point's secant
+            // falls into the trivial solution: the range search leaves it.
             double T0 = 255.0, P0 = P;
-            const char* const answers = (code == 48 && mode == 2)
-                                            ? "y 0.53 0.47 -23 1e-12 n"
-                                            : "n";
-            const std::string out0 = Transcript(answers, [&] {
-                BubbleDew_Point(Volume_Fugacity, 0, code, 2, 1, z, empty, &T0,
-                                &P0, mode);
+            const std::string out0 = Transcript("n", [&] {
+                EXPECT_TRUE(BubbleDew_Point(Volume_Fugacity, 0, code, 2, 1, z, empty, &T0,
+                                            &P0, mode));
             });
-            if (code == 48 && mode == 2) {
-                EXPECT_NE(out0.find("Warning: phases have nearly equal "
-                                    "compositions"),
-                          std::string::npos);
-                EXPECT_NE(out0.find("\n\tx(CO2) = \tx(CH4) = \n\tNew "
-                                    "Temperature Approach (in \xB0" "C) = "),
-                          std::string::npos);
-            }
+            EXPECT_EQ(out0.find("Warning"), std::string::npos);
+            EXPECT_EQ(out0.find("No solution"), std::string::npos);
             EXPECT_EQ(P0, P);
             EXPECT_NEAR(T0, 250.0, 1e-6);
         }
@@ -494,3 +490,94 @@ TEST(BubbleDewDialogue, RestartValuesOutsideTheirRangeAreAskedAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Peng & Robinson (code 43), CO2-CH4, saturation temperature at a known
+// pressure. Expected values: a Peng & Robinson written apart from this code
+// (python, the same Omega_a = (sqrt 3 + 1)/6, Omega_b = sqrt 3/3 - 1/2,
+// critical table and k_ij 0.095; liquid the smallest root, vapour the
+// largest), K-factors settled by substitution and the temperature bisected.
+struct Known_Pressure_Case {
+    double co2, ch4, P;
+    int mode;         // 1 dew, 2 bubble
+    double T, Vx, Vy;  // K, cm3/mol
+};
+const Known_Pressure_Case known_pressure[] = {
+    {0.9, 0.1, 5.0, 1, 281.26480396, 53.5097499, 284.5243348},
+    {0.8, 0.2, 6.0, 2, 253.44646618, 47.6493953, 212.7223840},
+    {0.5, 0.5, 5.0, 2, 210.27801454, 44.1889332, 187.1661164},
+};
+
+}  // namespace
+
+// From every start between -150 and 100 C the temperature search ends on
+// the model's point with two phases. The secant alone ended on the trivial
+// solution (210 K, both phases 35.6 cm3/mol), on 6.7 K, on 668 K, or on the
+// liquid-liquid zero at 163.4 K whose "vapour" has 38 cm3/mol.
+TEST(BubbleDewKnownPressure, ModelPointFromAnyStart) {
+    for (const auto& c : known_pressure) {
+        for (double start : {-150.0, -40.0, 20.0, 100.0}) {
+            SCOPED_TRACE(std::to_string(c.co2) + " mode " + std::to_string(c.mode) +
+                         " from " + std::to_string(start));
+            double z[10] = {0, c.co2, c.ch4};
+            double T = start + 273.15, P = c.P;
+            bool solved = false;
+            const std::string out = Transcript("n", [&] {
+                solved = BubbleDew_Point(Volume_Fugacity, 0, 43, 2, 1, z, empty, &T, &P,
+                                         c.mode);
+            });
+            EXPECT_TRUE(solved);
+            EXPECT_NEAR(T, c.T, 1e-4);
+            EXPECT_EQ(P, c.P);
+            EXPECT_NEAR(Molar_Volume[2], c.Vx, 1e-4 * c.Vx);
+            EXPECT_NEAR(Molar_Volume[1], c.Vy, 1e-4 * c.Vy);
+            EXPECT_EQ(out.find("Warning"), std::string::npos);
+            EXPECT_EQ(out.find("No solution"), std::string::npos);
+            for (Gas* g : {&CO2, &CH4})
+                EXPECT_NEAR(g->Fugacity[2], g->Fugacity[1], 1e-7 * g->Fugacity[1]);
+        }
+    }
+}
+
+// At a known temperature the pressure search gets the same protection: CO2
+// 0.95/CH4 0.05 at 25 C, bubble point. The secant ended on the trivial
+// solution at 7.834 MPa (both phases 73.46 cm3/mol); the model's two-phase
+// region there is 7.3 to 7.5 MPa wide, its bubble point 7.46963 MPa (the
+// independent Peng & Robinson above).
+TEST(BubbleDewKnownTemperature, TrivialEndGivesWayToTheModelPoint) {
+    double z[10] = {0, 0.95, 0.05};
+    double T = 298.15, P = 0.0;
+    bool solved = false;
+    const std::string out = Transcript("n", [&] {
+        solved = BubbleDew_Point(Volume_Fugacity, 1, 43, 2, 1, z, empty, &T, &P, 2);
+    });
+    EXPECT_TRUE(solved);
+    EXPECT_NEAR(P, 7.46962642, 1e-6);
+    EXPECT_NEAR(Molar_Volume[2], 80.5427541, 1e-3);
+    EXPECT_NEAR(Molar_Volume[1], 131.653553, 1e-3);
+    EXPECT_EQ(out.find("Warning"), std::string::npos);
+}
+
+// Where no point with two phases exists at that pressure (the stand-in
+// model keeps both phases one), the search says so in one line after the
+// solver's own warnings, and the end is no result.
+TEST(BubbleDewKnownPressure, NoPointIsSaidAndIsNoResult) {
+    for (int methode : {0, 1}) {
+        fake = Fake_Phases();
+        double z[10] = {0, 0.5, 0.5};
+        double T = 250.0, P = 3.0;
+        bool solved = true;
+        const std::string out = Transcript("n", [&] {
+            solved = BubbleDew_Point(Fake_Volume_Fugacity, methode, 48, 2, 1, z, empty, &T,
+                                     &P, 1);
+        });
+        EXPECT_FALSE(solved) << methode;
+        EXPECT_NE(out.find("possible trivial solution\nNo solution: no dew point with two "
+                           "distinct phases was found at this " +
+                           std::string(methode == 1 ? "temperature" : "pressure") +
+                           "\n\nDo you want to change"),
+                  std::string::npos)
+            << out;
+    }
+}

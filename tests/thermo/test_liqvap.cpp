@@ -336,3 +336,31 @@ TEST(LiqVapDialogue, VapourFractionOutsideZeroToOneIsAskedAgain) {
 }
 
 }  // namespace
+
+// Whether the end is a split the caller may use: a volume fraction inside
+// 0..1, phases that sum to 1 and are not one phase twice (both warnings).
+TEST(LiqVapVerdict, OnlyASplitIsASplit) {
+    const struct {
+        double Vx, Vy, V, phi_liquid;
+        bool split;
+    } cases[] = {
+        {50, 150, 100, 1.0, true},    // pure CH4, volume fraction 0.75
+        {100, 100, 100, 1.0, false},  // one phase twice, fraction kept at 0.5
+        {50, 150, 100, 2.0, false},   // sums 2/3 and 4/3
+        {50, 150, 40, 1.0, false},    // fraction below 0
+    };
+    for (const auto& c : cases) {
+        fake = Fake_Phases();
+        fake.V_liquid = c.Vx;
+        fake.V_vapour = c.Vy;
+        fake.phi_liquid = c.phi_liquid;
+        double z[10] = {0, 0, 1.0};
+        double P = 4.6, F = 0.5;
+        bool split = !c.split;
+        Transcript("n", [&] {
+            split = LiqVap_Equilibrium(Fake_Volume_Fugacity, 48, 7, 8, z, empty, c.V, 190.6,
+                                       &P, &F);
+        });
+        EXPECT_EQ(split, c.split) << c.Vx << " " << c.Vy << " " << c.V << " " << c.phi_liquid;
+    }
+}

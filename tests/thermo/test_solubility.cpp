@@ -201,3 +201,29 @@ TEST_F(Solubility, VolumeGiven) {
 }
 
 }  // namespace
+
+// Below the vapour pressure of water (3.17 kPa at 25 C by IAPWS-95; 2.34 kPa
+// at 20 C) even a gas of water vapour alone leaves the liquid short: x(H2O)
+// would be P / Psat and the aqueous fractions sum to that. There is no
+// partition: the liquid is the gas-free brine, whose fractions sum to 1,
+// and the call says it failed. Just above it a partition is found.
+TEST_F(Solubility, BelowTheVapourPressureOfWaterIsNoPartition) {
+    const struct {
+        double TK, P;
+        bool found;
+    } cases[] = {{298.15, 0.0014, false}, {293.15, 0.0014, false}, {298.15, 0.0040, true}};
+    for (const auto& c : cases) {
+        double bulk[10] = {0, 0.6, 0.4};
+        double molal[5] = {1.0};
+        EXPECT_EQ(Gas_Solubility(2, 9, 1, c.TK, c.P, 0, bulk, molal), c.found) << c.P;
+        double sum = 0;
+        for (Gas* g : gases) sum += g->Molefraction[9];
+        for (Ion* ion : ions) sum += ion->Molefraction[9];
+        EXPECT_NEAR(sum, 1.0, 1e-9) << c.TK << " " << c.P;
+        if (!c.found) {
+            EXPECT_EQ(CO2.Molefraction[9], 0.0);
+            // 1 mol/kg NaCl: x(H2O) = 1 / (1 + 2 m M(H2O) / 1000).
+            EXPECT_NEAR(H2O.Molefraction[9], 1.0 / (1.0 + 2.0 * 0.0180153), 1e-6);
+        }
+    }
+}

@@ -206,10 +206,12 @@ TEST_F(Bulk, SaltSolutionWithoutAZhangFrantzVolumeIsAskedAgain) {
 TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
     // MgCl2 and FeCl2 are outside the Zhang & Frantz model: the volume is
     // that of pure water (0.9565637 g/cm3 at 100 C), while the density
-    // counts the salt. The pressure is the brine's liquid-vapour pressure:
-    // 0.5 mol/kg MgCl2 lowers water's 0.101418 MPa to 0.0990321 (IAPWS-95
-    // water, python3-iapws 1.5.2, times the Pitzer water activity,
-    // calculated apart); FeCl2, outside the ion-interaction model, not.
+    // counts the salt. The volume is per mole of water and ions (three per
+    // salt unit), the basis of the bulk's listed composition. The pressure is
+    // the brine's liquid-vapour pressure: 0.5 mol/kg MgCl2 lowers water's
+    // 0.101418 MPa to 0.0990321 (IAPWS-95 water, python3-iapws 1.5.2, times
+    // the Pitzer water activity, calculated apart); FeCl2, outside the
+    // ion-interaction model, not.
     struct Case { int salt; Ion* cation; double ph; };
     for (const Case& c : {Case{3, &iMg, 0.0990321}, Case{4, &iFe, 0.101418}}) {
         SetUp();
@@ -226,10 +228,11 @@ TEST_F(Bulk, SaltSolutionByZhangAndFrantz) {
         EXPECT_EQ(EoSbulk, 68);
         EXPECT_NEAR(Ptotal, c.ph, 1e-3 * c.ph) << c.salt;
         EXPECT_FALSE(Ptotal_approximation) << c.salt;
-        EXPECT_NEAR(Molar_Volume[0], H2O.Mole_Weight / 0.9565637, 1e-5) << c.salt;
-        EXPECT_DOUBLE_EQ(Density[0], (xgas[0] * H2O.Mole_Weight +
-                                      xsalt[c.salt] * salts[c.salt]->Mole_Weight) /
-                                         Molar_Volume[0]);
+        const double V_water = H2O.Mole_Weight / 0.9565637;
+        EXPECT_NEAR(Molar_Volume[0], V_water / (xgas[0] + 3.0 * xsalt[c.salt]), 1e-5) << c.salt;
+        EXPECT_NEAR(Density[0], (xgas[0] * H2O.Mole_Weight +
+                                 xsalt[c.salt] * salts[c.salt]->Mole_Weight) / V_water,
+                    1e-6);
         // Bulk composition in ions, from the brine and the vapour bubble.
         const double nw = H2O.Molefraction[9] * Fraction[9] / Molar_Volume[9] +
                           Fraction[1] / Molar_Volume[1];
