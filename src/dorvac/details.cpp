@@ -10,6 +10,7 @@
 #include "globals/numdef.h"
 #include "h2o_salt/bodnar.h"
 #include "h2o_salt/zhang.h"
+#include "thermo/brinevap.h"
 
 namespace dorvac {
 
@@ -180,8 +181,8 @@ void Say_If_Approximation() {
     Homogenisation_Pressure(&approximation);
     if (approximation)
         std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
-                     "temperature (the brine's liquid-vapour pressure is computed from "
-                     "0.01 to 373.946 \xB0" "C)";
+                     "temperature "
+                  << Brine_Psat_Reason(Th);
 }
 
 // Zhang & Frantz (1987): molar volume at homogenisation, and the density

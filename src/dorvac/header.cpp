@@ -9,6 +9,7 @@
 
 #include "dorvac/dorvac.h"
 #include "globals/numdef.h"
+#include "thermo/brinevap.h"
 
 namespace dorvac {
 
@@ -73,9 +74,8 @@ void Stage_Header() {
         if (approximation)
             std::fprintf(f,
                          "\nPressure at homogenisation: the model's approximation at Th = %f "
-                         "\xB0" "C (the brine's liquid-vapour pressure is computed from 0.01 to "
-                         "373.946 \xB0" "C)",
-                         Th - 273.15);
+                         "\xB0" "C %s",
+                         Th - 273.15, Brine_Psat_Reason(Th));
     }
     if (const char* host = Host_Text(min)) std::fputs(host, f);
 

@@ -40,3 +40,9 @@ double Brine_Psat(double TK, const double* msalt) {
     const double P = Psat * std::exp(-phi * H2O.Mole_Weight * ions / 1000.0);
     return P > 0.0 ? P : 0.0;
 }
+
+const char* Brine_Psat_Reason(double TK) {
+    if (TK >= kTtrip - kRounding && TK <= kTcrit + kRounding)
+        return "(the ion-interaction model gives no water activity for this brine there)";
+    return "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
+}

@@ -26,3 +26,9 @@
 
 // msalt: molalities of NaCl, KCl, CaCl2 and MgCl2 (the first four entries).
 double Brine_Psat(double TK, const double* msalt);
+
+// Why Brine_Psat gives no pressure at TK, as the programs print it after
+// "the model's approximation at ...": the range served when TK lies outside
+// it, else the composition (the model gives no osmotic coefficient there).
+// Degree sign as the byte 0xB0.
+const char* Brine_Psat_Reason(double TK);

@@ -146,8 +146,8 @@ void Salt_Solution_Homogenisation() {
     Molar_Volume[0] = Volume_Zhang(molal, Ttotal);
     if (Ptotal_approximation && Molar_Volume[0] > 0.0)
         std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
-                     "temperature (the brine's liquid-vapour pressure is computed from "
-                     "0.01 to 373.946 \xB0" "C)";
+                     "temperature "
+                  << Brine_Psat_Reason(Ttotal);
     if (Molar_Volume[0] > 0.0) {
         double M = xgas[0] * H2O.Mole_Weight;
         for (int s = 0; s < 5; s++) M += xsalt[s] * salts[s]->Mole_Weight;

@@ -11,6 +11,7 @@
 #include "globals/numdef.h"
 #include "globals/resultfile.h"
 #include "zozu/citations.h"
+#include "thermo/brinevap.h"
 #include "globals/figure.h"
 #include "zozu/report.h"
 #include "zozu/zozu.h"
@@ -137,9 +138,8 @@ void Write_Report(std::FILE* f) {
         Put(f, "\n\nTh (K)\t%f (%f \xB0" "C)", {Ttotal, Ttotal - 273.15});
         Put(f, "\nPh (MPa)\t%f (%f bar)", {Ptotal, 10.0 * Ptotal});
         if (Ptotal_approximation)
-            std::fputs("\nPressure at homogenisation: the model's approximation at this "
-                       "temperature (the brine's liquid-vapour pressure is computed from "
-                       "0.01 to 373.946 \xB0" "C)", f);
+            std::fprintf(f, "\nPressure at homogenisation: the model's approximation at this "
+                            "temperature %s", Brine_Psat_Reason(Ttotal));
         std::fputs("\n\nEquation of state: ", f);
         Print_EoS(EoSbulk);
     }

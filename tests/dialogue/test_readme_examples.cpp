@@ -526,9 +526,13 @@ TEST_F(ReadmeExample, ReferencesAreThePrograms) {
             block_citations.push_back(line);
         }
     }
-    printed += Run("zozu", Example(readme_, "zozu answers")).out;
-    printed += Run("DORVAC", Example(readme_, "DORVAC answers")).out;
-    printed += Run("zozu", "2\ny y y y y n n n n n\ny n n n n\n0.4 0.3 0.2 0.1\n1 0.5 2 5").out;
+    // The consoles show the menus and the citation lines of the host
+    // minerals, the Henry's-law constants and the salting-out coefficients.
+    const std::string consoles =
+        Run("zozu", Example(readme_, "zozu answers")).out +
+        Run("DORVAC", Example(readme_, "DORVAC answers")).out +
+        Run("zozu", "2\ny y y y y n n n n n\ny n n n n\n0.4 0.3 0.2 0.1\n1 0.5 2 5").out;
+    printed += consoles;
     int lines = 0;
     for (const std::string& line : Lines(refs)) {
         if (line.compare(0, 2, "- ") != 0) continue;
@@ -555,6 +559,19 @@ TEST_F(ReadmeExample, ReferencesAreThePrograms) {
             EXPECT_TRUE(Has(flat, text)) << text;
         }
     }
+    // Every author and year on those consoles; a menu year that differs from
+    // the report's is named as such ("the menu line reads 1987").
+    const std::regex cited(R"(([A-Z][^():,]*?) \((\d{4}))");
+    int found = 0;
+    for (const std::string& line : Lines(consoles)) {
+        for (std::sregex_iterator m(line.begin(), line.end(), cited), end; m != end; ++m, ++found) {
+            const std::string author = (*m)[1].str(), year = (*m)[2].str();
+            if (Has(flat, author + " (" + year)) continue;
+            EXPECT_TRUE(Has(flat, author + " (") && Has(flat, "the menu line reads " + year))
+                << line;
+        }
+    }
+    EXPECT_GE(found, 40);
 }
 
 }  // namespace

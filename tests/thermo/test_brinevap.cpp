@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "globals/numdef.h"
 #include "thermo/brinevap.h"
@@ -115,6 +116,25 @@ TEST(BrinePsat, MolalitiesThatAreNoSolutionGiveNoPressure) {
     for (const auto& ms : bad) EXPECT_EQ(Brine_Psat(473.15, ms), 0.0);
 }
 
+// Where the combination set's osmotic coefficient is not positive the model
+// would put the brine above water's curve: no pressure. Independent
+// coefficients (as above): 1 mol/kg CaCl2 -0.158 at 350 C, 1 mol/kg MgCl2
+// -0.095 at 355 C, 1 mol/kg KCl -0.112 at 370 C, 65 mass% NaCl -0.730 at 150 C;
+// just short of that 1 mol/kg CaCl2 at 330 C, phi 0.1323, P = 0.992877 Psat.
+TEST(BrinePsat, NoPressureWhereTheOsmoticCoefficientIsNotPositive) {
+    struct Case { int salt; double m, t; };
+    const Case none[] = {{2, 1.0, 350.0}, {3, 1.0, 355.0}, {1, 1.0, 370.0},
+                         {0, Molality_NaCl(65.0), 150.0}};
+    for (const Case& c : none) {
+        double ms[4] = {0.0, 0.0, 0.0, 0.0};
+        ms[c.salt] = c.m;
+        EXPECT_EQ(Brine_Psat(c.t + 273.15, ms), 0.0) << c.salt << " at " << c.t;
+    }
+    const double ca[4] = {0.0, 0.0, 1.0, 0.0};
+    const double TK = 330.0 + 273.15;
+    EXPECT_NEAR(Brine_Psat(TK, ca) / H2O_Psat(TK), 0.992877, 2e-4);
+}
+
 TEST(BrinePsat, DivalentChloridesCountThreeIons) {
     // 0.5 mol/kg MgCl2 at 100 C, independent value with the combination
     // set's MgCl2 parameters.
@@ -128,4 +148,21 @@ TEST(BrinePsat, DivalentChloridesCountThreeIons) {
         EXPECT_GT(P, 0.0);
         EXPECT_LT(P, Brine_NaCl(373.15, 1.0)) << salt;
     }
+}
+
+// The line that calls Ph the model's approximation names the true reason:
+// outside water's curve the range served, inside it the brine (1 mol/kg
+// CaCl2 at 350 C, where the set's osmotic coefficient is negative).
+TEST(BrinePsat, ReasonForNoPressureNamesRangeOrBrine) {
+    const std::string range =
+        "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
+    const std::string brine =
+        "(the ion-interaction model gives no water activity for this brine there)";
+    const double cacl2[4] = {0.0, 0.0, 1.0, 0.0};
+    ASSERT_EQ(Brine_Psat(623.15, cacl2), 0.0);
+    EXPECT_EQ(Brine_Psat_Reason(623.15), brine);
+    struct Case { double TK; const std::string* text; };
+    for (const Case& c : {Case{273.15, &range}, Case{273.16, &brine}, Case{647.096, &brine},
+                          Case{673.15, &range}, Case{1273.15, &range}})
+        EXPECT_EQ(Brine_Psat_Reason(c.TK), *c.text) << c.TK;
 }
