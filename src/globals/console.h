@@ -61,7 +61,8 @@ double Ask_Within(const char* prompt, const Number_End& low, const Number_End& h
 // that show more than the prompt before they ask again.
 bool Ask_Within_Once(const char* prompt, const Number_End& low, const Number_End& high,
                      double* x);
-// An amount-of-substance fraction, from 0 to 1.
+// An amount-of-substance fraction, from 0 to 1: a negative one or one above
+// 1 is no amount of anything, and far out of that range the sums overflow.
 double Ask_Fraction(const char* prompt);
 // An integer from low to high, both taken.
 int Ask_Integer_Within(const char* prompt, int low, const std::string& below, int high,
