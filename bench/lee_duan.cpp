@@ -10,6 +10,11 @@
 
 namespace {
 
+// The volume of a slot (what 0 liquid-like, 2 vapour-like).
+double Slot_Volume(int what, double* x, double T, double P) {
+    return Volume_Lee_Branch(what, x, T, P);
+}
+
 // CO2 gas at 400 K and 10 MPa.
 void BM_Pressure_Lee_Typical(benchmark::State& state) {
     double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -67,6 +72,53 @@ void BM_Volume_Lee(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Volume_Lee(first, x, T, P));
 }
 BENCHMARK(BM_Volume_Lee)->Arg(10000)->Arg(3850)->Unit(benchmark::kMicrosecond);
+
+// Pressures at typical states of an isochore, Arg the case: CO2 at 400 K
+// and the volume of 10 MPa; CO2 0.9/CH4 0.1 at 473.15 K and 60 cm3/mol;
+// H2O 0.9/CO2 0.1 at 773.15 K and 30 cm3/mol; CO2 at 250 K and 40 cm3/mol
+// (compressed liquid).
+void BM_Pressure_Lee_States(benchmark::State& state) {
+    static const struct {
+        double x[10];
+        double T, V;
+    } states[] = {{{0, 1}, 400.0, 0.0},
+                  {{0, 0.9, 0.1}, 473.15, 60.0},
+                  {{0.9, 0.1}, 773.15, 30.0},
+                  {{0, 1}, 250.0, 40.0}};
+    const auto& s = states[state.range(0)];
+    double x[10];
+    for (int i = 0; i < 10; i++) x[i] = s.x[i];
+    const double V = s.V > 0 ? s.V : Volume_Lee(Volume_Redlich(2, x, s.T, 10.0), x, s.T, 10.0);
+    const double first = Pressure_Redlich(x, s.T, V);
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, s.T, V));
+}
+BENCHMARK(BM_Pressure_Lee_States)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// No pressure: CO2 at 250 K inside the model's loop, Arg the molar volume.
+void BM_Pressure_Lee_Loop(benchmark::State& state) {
+    double x[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 250.0, V = static_cast<double>(state.range(0));
+    const double first = Pressure_Redlich(x, T, V);
+    for (auto _ : state) benchmark::DoNotOptimize(Pressure_Lee(first, x, T, V));
+}
+BENCHMARK(BM_Pressure_Lee_Loop)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+// The volume of a slot as the bulk program's dispatcher finds it, Arg the
+// case: the vapour slot of CO2 at 400 K and 10 or 3.85 MPa; the liquid slot
+// of CO2 0.9999/CH4 0.0001 at 273.15 K and 3.887 MPa.
+void BM_Volume_Lee_Slot(benchmark::State& state) {
+    static const struct {
+        double x[10];
+        double T, P;
+        int what;
+    } states[] = {{{0, 1}, 400.0, 10.0, 2}, {{0, 1}, 400.0, 3.85, 2},
+                  {{0, 0.9999, 0.0001}, 273.15, 3.887, 0}};
+    const auto& s = states[state.range(0)];
+    double x[10];
+    for (int i = 0; i < 10; i++) x[i] = s.x[i];
+    for (auto _ : state) benchmark::DoNotOptimize(Slot_Volume(s.what, x, s.T, s.P));
+}
+BENCHMARK(BM_Volume_Lee_Slot)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // Fugacity coefficients of a four-gas vapour at 500 K and 20 MPa.
 void BM_Fugacity_Lee(benchmark::State& state) {

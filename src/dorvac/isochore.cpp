@@ -39,12 +39,32 @@ double Host_Ratio() {
 // positive and finite, or the host correction gave a volume that is not
 // finite. Such a point is written at 298.15 K and 0.1 MPa with the volume
 // its failing pass started from.
+//
+// Each pass maps its volume Vf0 to the corrected volume V; the point is done
+// when V differs from Vf0 by less than Tolerance, relative. The next pass
+// starts from the secant step on the misfit V - Vf0 of the last two passes
+// (the plain step V for the first pass, or where the secant step is not a
+// positive finite volume or would go more than a hundred plain steps): the
+// plain steps converge only linearly, slowly where the pressure is steep in
+// the volume and the host compressible.
 bool One_Point(int i) {
+    // The pressure of the last point, where it had one.
+    static double start = 0.0;
+    if (i == 0) start = 0.0;
     TK = ((Tup - Tlow) * i) / steps + Tlow;
     Vf = Vcm;
+    double Va = 0.0, ra = 0.0;  // the previous pass's volume and misfit
     for (int j = 0; j < Max_Passes; ++j) {
         const double Vf0 = Vf;
         first = Pressure_Redlich(ygas, TK, Vf);
+        // Codes 54 and 60 take first only as the start of their searches:
+        // the last pass's pressure, or the last point's, is a far closer one.
+        if (EoS == 54 || EoS == 60) {
+            if (j > 0)
+                first = PMPa;
+            else if (start > 0)
+                first = start;
+        }
         Stage_Pressure();
         const bool pressure = PMPa > 0.0 && std::isfinite(PMPa);
         const double V = pressure ? Host_Ratio() * Vcm : Vf0;
@@ -52,13 +72,27 @@ bool One_Point(int i) {
             // Zero, negative, infinite or not a number; Vf stays Vf0.
             PMPa = 0.1;
             TK = 298.15;
+            start = 0.0;
             return false;
         }
         Vf = V;
         if (Vf0 == 0.0) break;
         const double rel = (Vf - Vf0) / Vf0;
         if (std::fabs(rel) < Tolerance) break;
+        const double r = V - Vf0;
+        if (j > 0 && j + 1 < Max_Passes && r != ra) {
+            const double secant = Vf0 - r * (Vf0 - Va) / (r - ra);
+            // Taken where it extrapolates the plain step at most a
+            // hundredfold: a pass without pressure keeps a volume of the
+            // size of the corrected ones.
+            if (secant > 0 && std::isfinite(secant) &&
+                std::fabs(secant - Vf0) <= 100 * std::fabs(r))
+                Vf = secant;
+        }
+        Va = Vf0;
+        ra = r;
     }
+    start = PMPa;
     return true;
 }
 

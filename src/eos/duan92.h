@@ -13,6 +13,15 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm);
 // 0.0 for TK <= 0 or a failed search.
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa);
 
+// Molar volume (cm3/mol) of the liquid-like (what 0) or the vapour-like (any
+// other what) root: the smallest, or the largest, root on a stretch of the
+// isotherm where the pressure falls with the volume; where that branch does
+// not reach PMPa, the other branch's root; 0.0 where neither has one (or for
+// TK, PMPa not positive). The search from first is tried before and its
+// volume kept where it is that root.
+double Volume_Duan92_Branch(int what, double first, double* xgas, double TK,
+                            double PMPa);
+
 // Writes Coefficient and Fugacity (MPa) of H2O, CO2, CH4 and H2S at phase
 // slot phase, at the molar volume Vcm of the same state; ln(phi) is not
 // bounded. mNaCl (mol/kg) is the NaCl molality of the salting-out factor of

@@ -4,6 +4,7 @@
 #include "eos/duan96.h"
 
 #include <cmath>
+#include <utility>
 
 #include "globals/equation.h"
 #include "globals/numdef.h"
@@ -118,8 +119,139 @@ void Normalised_Copy(const double* xgas, double* ygas) {
         for (int i = 0; i < 10; i++) ygas[i] = xgas[i] / sum;
 }
 
-double FV(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa) {
-    return Pressure_Duan96(xgas, TK, Vcm) - PMPa;
+// The mixing parameters and the scale factors that depend on them alone:
+// fixed for one composition, so a search forms them once (the same
+// expressions as a single pressure call, so every result keeps its bits).
+struct Mixture {
+    double em, sm;
+    double volume_scale;    // 1000 (sigma_m/sigma_0)^3, cm3/mol per reduced volume
+    double pressure_scale;  // eps_0 sigma_m^3
+};
+
+Mixture Mixture_Of(double* ygas) {
+    Mixture m;
+    m.em = EpsMixture(ygas);
+    m.sm = SigMixture(ygas);
+    m.volume_scale = 1000.0 * std::pow(m.sm / Sigma[2], 3.0);
+    m.pressure_scale = Epsilon[2] * std::pow(m.sm, 3.0);
+    return m;
+}
+
+double Pressure_Of(const Mixture& m, double TK, double Vcm) {
+    if (!(Vcm > 0) || !(TK > 0) || !(m.em > 0) || !(m.sm > 0)) return 0.0;
+    const double eps0 = Epsilon[2];
+    const double sig0 = Sigma[2];
+    const int i = Parameter_Set(TK);
+    const double Tr = eps0 * TK / m.em;
+    const double Vr = Vcm / m.volume_scale;
+    const double Zr = Compressibility(i, Tr, Vr);
+    const double Pr = Zr * RDuan * Tr / Vr;
+    const double Pbar = Pr * m.em * std::pow(sig0, 3.0) / m.pressure_scale;
+    return 0.1 * Pbar;
+}
+
+// array2 carries the search's Mixture: em, sm and the two scales.
+double FV(double Vcm, double* /*xgas*/, double* mix, double TK, double PMPa) {
+    const Mixture m{mix[0], mix[1], mix[2], mix[3]};
+    return Pressure_Of(m, TK, Vcm) - PMPa;
+}
+
+// The root of P(V) = target on the liquid-like (what 0) or the vapour-like
+// (any other what) branch of the model's isotherm, or 0. The liquid branch is
+// walked upwards from Vlow, the vapour branch downwards from twice the
+// ideal-gas volume, in steps of 10 %, to the first crossing of the target;
+// a walk that steps over a turning point (the pressure stops falling with
+// the volume) looks at the extreme it stepped over and otherwise ends: the
+// branch does not reach the target. The bracket is refined by Illinois
+// steps; `known`, a root found before, is kept where it lies in the bracket.
+template <class P_of_V>
+double Branch_Root(P_of_V P, int what, double Vlow, double TK, double target,
+                   double known) {
+    const double step = 1.1;
+    auto f = [&](double V) { return P(V) - target; };
+    // Extreme of f between lo and hi (a minimum when minimum), golden section.
+    auto extreme = [&](double lo, double hi, bool minimum) {
+        const double g = 0.6180339887498949;
+        double c = hi - g * (hi - lo), d = lo + g * (hi - lo);
+        double fc = f(c), fd = f(d);
+        for (int j = 0; j < 80; j++) {
+            if ((fc < fd) == minimum) {
+                hi = d;
+                d = c;
+                fd = fc;
+                c = hi - g * (hi - lo);
+                fc = f(c);
+            } else {
+                lo = c;
+                c = d;
+                fc = fd;
+                d = lo + g * (hi - lo);
+                fd = f(d);
+            }
+        }
+        return 0.5 * (lo + hi);
+    };
+    auto refine = [&](double a, double b) {
+        if (a > b) std::swap(a, b);
+        if (known >= a && known <= b && std::fabs(f(known)) <= 1e-6 * std::fabs(target))
+            return known;
+        double fa = f(a), fb = f(b);
+        for (int j = 0; j < 200 && b - a > 1e-15 * b; j++) {
+            double x = b - fb * (b - a) / (fb - fa);
+            if (!(x > a && x < b)) x = 0.5 * (a + b);
+            const double fx = f(x);
+            if (fx == 0) return x;
+            if ((fx > 0) == (fa > 0)) {
+                a = x;
+                fa = fx;
+                fb *= 0.5;
+            } else {
+                b = x;
+                fb = fx;
+                fa *= 0.5;
+            }
+        }
+        return std::fabs(fa) < std::fabs(fb) ? a : b;
+    };
+    const double R = 8.31451;
+    // Above the volume the walks start from: at pressures where twice the
+    // ideal-gas volume lies below Vlow, from just above Vlow.
+    double high = std::fmax(2 * R * TK / target, Vlow * step);
+    for (int k = 0; !(f(high) < 0); k++) {
+        if (k == 60) return 0.0;
+        high *= 2;
+    }
+    if (what == 0) {
+        double before = Vlow, a = Vlow, fa = f(a);
+        if (!(fa > 0)) return 0.0;
+        while (a < high) {
+            const double b = std::fmin(a * step, high);
+            const double fb = f(b);
+            if (!(fb > 0)) return refine(a, b);
+            if (fb >= fa) {
+                const double end = extreme(before, b, true);
+                return f(end) <= 0 ? refine(before, end) : 0.0;
+            }
+            before = a;
+            a = b;
+            fa = fb;
+        }
+        return 0.0;
+    }
+    double above = high, b = high, fb = f(b);
+    while (b > Vlow) {
+        const double a = std::fmax(b / step, Vlow);
+        const double fa = f(a);
+        if (!(fa < 0)) return refine(a, b);
+        if (fa <= fb) {
+            const double end = extreme(a, above, false);
+            return f(end) >= 0 ? refine(end, above) : 0.0;
+        }
+        above = b;
+        b = a;
+        fb = fa;
+    }
+    return 0.0;
 }
 
 }  // namespace
@@ -127,24 +259,36 @@ double FV(double Vcm, double* xgas, double* /*nix*/, double TK, double PMPa) {
 double Pressure_Duan96(double* xgas, double TK, double Vcm) {
     double ygas[10];
     Normalised_Copy(xgas, ygas);
-    const double em = EpsMixture(ygas);
-    const double sm = SigMixture(ygas);
-    if (!(Vcm > 0) || !(TK > 0) || !(em > 0) || !(sm > 0)) return 0.0;
-    const double eps0 = Epsilon[2];
-    const double sig0 = Sigma[2];
-    const int i = Parameter_Set(TK);
-    const double Tr = eps0 * TK / em;
-    const double Vr = Vcm / (1000.0 * std::pow(sm / sig0, 3.0));
-    const double Zr = Compressibility(i, Tr, Vr);
-    const double Pr = Zr * RDuan * Tr / Vr;
-    const double Pbar = Pr * em * std::pow(sig0, 3.0) / (eps0 * std::pow(sm, 3.0));
-    return 0.1 * Pbar;
+    return Pressure_Of(Mixture_Of(ygas), TK, Vcm);
 }
 
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     if (PMPa <= 0) return 0.0;
-    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, empty, TK, PMPa,
+    double ygas[10];
+    Normalised_Copy(xgas, ygas);
+    const Mixture m = Mixture_Of(ygas);
+    double mix[4] = {m.em, m.sm, m.volume_scale, m.pressure_scale};
+    return RootSectant(FV, 0.9 * first, 1.1 * first, xgas, mix, TK, PMPa,
                        1e-16, 3000);
+}
+
+double Volume_Duan96_Branch(int what, double first, double* xgas, double TK,
+                            double PMPa) {
+    if (!(TK > 0) || !(PMPa > 0)) return 0.0;
+    double ygas[10];
+    Normalised_Copy(xgas, ygas);
+    const double sm = SigMixture(ygas);
+    if (!(sm > 0)) return 0.0;
+    const double known = Volume_Duan96(first, xgas, TK, PMPa);
+    const Mixture m = Mixture_Of(ygas);
+    auto P = [&](double V) { return Pressure_Of(m, TK, V); };
+    // Below the reduced volume sqrt(a14/227) the exponential term is cut
+    // off and Z is 1: the model holds above it.
+    const double Vlow = 1.01 * std::sqrt(a[Parameter_Set(TK)][13] / 227) * 1000.0 *
+                        std::pow(sm / Sigma[2], 3.0);
+    const double V = Branch_Root(P, what == 0 ? 0 : 2, Vlow, TK, PMPa, known);
+    if (V > 0) return V;
+    return Branch_Root(P, what == 0 ? 2 : 0, Vlow, TK, PMPa, known);
 }
 
 void Fugacity_Duan96(int phase, double* xgas, double TK, double PMPa,

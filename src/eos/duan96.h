@@ -14,6 +14,15 @@ double Pressure_Duan96(double* xgas, double TK, double Vcm);
 // 0.0 for PMPa <= 0 or a failed search.
 double Volume_Duan96(double first, double* xgas, double TK, double PMPa);
 
+// Molar volume (cm3/mol) of the liquid-like (what 0) or the vapour-like (any
+// other what) root: the smallest, or the largest, root on a stretch of the
+// isotherm where the pressure falls with the volume; where that branch does
+// not reach PMPa, the other branch's root; 0.0 where neither has one (or for
+// TK, PMPa not positive). The search from first is tried before and its
+// volume kept where it is that root.
+double Volume_Duan96_Branch(int what, double first, double* xgas, double TK,
+                            double PMPa);
+
 // Writes Coefficient and Fugacity (MPa) of the ten gases at phase slot phase,
 // evaluated at the volume Vcm. An invalid state (reference compressibility
 // factor not positive) writes coefficient 1 and fugacity 0; a component whose

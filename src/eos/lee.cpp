@@ -1,16 +1,16 @@
 // Lee & Kesler (1975): modified Benedict-Webb-Rubin equations of a simple
 // fluid (acentric factor 0) and of a reference fluid (n-octane, 0.3978), with
 // pseudo-critical constants of the mixture from the Lee-Kesler mixing rules.
-// Volumes and pressures are found by the secant iteration of RootSectant,
+// Volume_Lee searches from its start by the secant iteration of RootSectant,
 // repeated here with early ends where RootSectant could only fail (see
-// Secant); the volume of the mixture and its ln(phi) are interpolated
-// linearly in the mean acentric factor. R = 8.31451 MPa cm3/(mol K).
+// Secant); the branch volume and the pressure walk the model fluids'
+// isotherms and bracket their roots (Fluid_Root). The volume of the mixture
+// and its ln(phi) are interpolated linearly in the mean acentric factor.
+// R = 8.31451 MPa cm3/(mol K).
 #include "eos/lee.h"
 
-#include <climits>
 #include <cmath>
 
-#include "eos/redlich.h"
 #include "eos/reid.h"
 #include "globals/numdef.h"
 
@@ -84,8 +84,22 @@ struct Series {
 };
 Series series[2];
 
+// Points of the model fluids' isotherms that an earlier walk at the same
+// temperature reached on the liquid-like branch (the pressure falling all
+// the way from Vr_Smallest, and above the pressure then sought) and on the
+// vapour-like branch (the pressure rising all the way down from the
+// ideal-gas side, and below it). A walk for a pressure below the liquid
+// point, or above the vapour point, can start there and meets the same
+// first crossing.
+struct Walk_Start {
+    double Vr, p;
+    bool valid;
+};
+Walk_Start liquid_start[2], vapour_start[2];
+
 void Temperature_Series(double TK) {
     for (int y = 0; y < 2; y++) {
+        liquid_start[y].valid = vapour_start[y].valid = false;
         Series& s = series[y];
         s.Tr = TK / TcMix;
         const double Tr2 = s.Tr * s.Tr;
@@ -109,19 +123,11 @@ double Compressibility(int y, double Vcm) {
     return 1.0 + s.B / Vr + s.C / Vr2 + s.D / (Vr2 * Vr2 * Vr) + E / (s.Tr3 * Vr2);
 }
 
-// Residual evaluations of the volume searches since the pressure search
-// began, and the number after which its volume searches stop (none outside
-// a pressure search).
-long evaluations = 0;
-long evaluation_limit = LONG_MAX;
-
 double FS0(double Vcm, double TK, double PMPa) {
-    ++evaluations;
     return Compressibility(0, Vcm) - PMPa * Vcm / (R * TK);
 }
 
 double FS1(double Vcm, double TK, double PMPa) {
-    ++evaluations;
     return Compressibility(1, Vcm) - PMPa * Vcm / (R * TK);
 }
 
@@ -239,7 +245,6 @@ double Seperate_Volume(int y, double first, double TK, double PMPa) {
     double circled = 0.0;
     double x1 = first;
     for (int k = 1; k <= 10; k++) {
-        if (evaluations > evaluation_limit) return 0.0;
         if (first <= 150)
             x1 = x1 - 0.1 * first;
         else
@@ -253,6 +258,206 @@ double Seperate_Volume(int y, double first, double TK, double PMPa) {
     const double result = (found.end == End::Root) ? found.x : 0.0;
     if (result > 1.0 || !(circled > 0)) return result > 0 ? result : 0.0;
     return circled;
+}
+
+// Branch searches on the reduced isotherm of one model fluid, for the
+// mixture and temperature of the last Mixture and Temperature_Series calls.
+// With Vr = V ZcMix/VcMix the pressure is P = Z R T/V, so P VcMix/(ZcMix R T)
+// = Z/Vr, and the search works on r(Vr) = Z/Vr - p with its analytic slope.
+
+// Smallest reduced volume the searches look at: below sqrt(gamma/227)
+// (0.0163 and 0.0129) Compressibility gives the ideal gas, and the model's
+// pressure there is some 1e6 times the critical pressure.
+const double Vr_Smallest = 0.02;
+
+// Z/Vr and its slope in Vr.
+struct Reduced {
+    double p, dp;
+};
+
+Reduced Reduced_Pressure(int y, double Vr) {
+    const Series& s = series[y];
+    const double Vr2 = Vr * Vr;
+    const double Vr3 = Vr2 * Vr;
+    const double u = gamma[y] / Vr2;
+    const double e = std::exp(-u);
+    const double k = c4[y] / s.Tr3;
+    const double Z = 1.0 + s.B / Vr + s.C / Vr2 + s.D / (Vr2 * Vr3) +
+                     k * (beta[y] + u) * e / Vr2;
+    // dZ/dVr; de/dVr = 2 u e/Vr.
+    const double dZ = -s.B / Vr2 - 2 * s.C / Vr3 - 5 * s.D / (Vr3 * Vr3) +
+                      k * e * (-2 * beta[y] / Vr3 - 4 * u / Vr3 +
+                               (beta[y] + u) * 2 * u / Vr3);
+    return {Z / Vr, (dZ * Vr - Z) / Vr2};
+}
+
+// Root of r in [a, b], where r(a) and r(b) differ in sign: Newton steps,
+// bisection where a step leaves the bracket.
+double Refine(int y, double p, double a, double b) {
+    double ra = Reduced_Pressure(y, a).p - p;
+    double x = 0.5 * (a + b);
+    for (int j = 0; j < 200; j++) {
+        const Reduced q = Reduced_Pressure(y, x);
+        const double r = q.p - p;
+        if (r == 0) return x;
+        if ((r > 0) == (ra > 0)) {
+            a = x;
+            ra = r;
+        } else {
+            b = x;
+        }
+        double next = x - r / q.dp;
+        if (!(next > std::fmin(a, b) && next < std::fmax(a, b))) next = 0.5 * (a + b);
+        if (std::fabs(next - x) <= 2e-16 * x || next == a || next == b) return next;
+        x = next;
+    }
+    return x;
+}
+
+// Reduced volume above which the isotherm falls everywhere: the slope of
+// Z/Vr is -(Vr + 2B)/Vr^3 plus terms in C, D and the exponential that are
+// negative or, for C < 0, small there.
+double Monotone_From(int y) { return std::fmax(20.0, -4 * series[y].B); }
+
+// The turning point of the isotherm between lo and hi that a walk stepped
+// over: bisection on the sign of the slope, which changes there.
+double Turning_Point(int y, double lo, double hi) {
+    const bool rising_at_lo = Reduced_Pressure(y, lo).dp > 0;
+    for (int j = 0; j < 60; j++) {
+        const double mid = 0.5 * (lo + hi);
+        if ((Reduced_Pressure(y, mid).dp > 0) == rising_at_lo)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// Where a branch search of one model fluid ended without a root.
+const double Branch_Below = -2.0;  // the branch lies at smaller volumes
+const double Branch_Above = -1.0;  // the branch lies at larger volumes
+
+// The root of model fluid y at reduced pressure p > 0 on its liquid-like
+// (what 0) or vapour-like (any other what) branch, as a reduced volume. The
+// liquid branch is walked upwards from Vr_Smallest, the vapour branch
+// downwards from twice the ideal-gas volume, in steps of 15 % (beyond
+// Monotone_From a single bracket), to the first crossing of p. The walk
+// leaves the branch where the pressure stops falling with the volume: then,
+// and where p lies beyond the model's pressures, the result tells on which
+// side of the volumes reached the branch's root would lie (Branch_Below,
+// Branch_Above).
+double Fluid_Root(int y, int what, double p) {
+    const double step = 1.15;
+    const double Vm = Monotone_From(y);
+    double high = 0.0, phigh = 0.0;
+    auto ideal_side = [&]() {
+        high = 2.0 / p;
+        phigh = Reduced_Pressure(y, high).p;
+        for (int k = 0; phigh >= p; k++) {
+            if (k == 60) return false;
+            high *= 2;
+            phigh = Reduced_Pressure(y, high).p;
+        }
+        return true;
+    };
+    if (what == 0) {
+        double a = Vr_Smallest, pa = 0.0, before = a;
+        if (liquid_start[y].valid && p < liquid_start[y].p) {
+            a = liquid_start[y].Vr;
+            pa = liquid_start[y].p;
+            before = a / step;
+        } else {
+            pa = Reduced_Pressure(y, a).p;
+            if (!(pa > p)) return Branch_Below;
+        }
+        while (a < Vm) {
+            const double b = a * step;
+            const double pb = Reduced_Pressure(y, b).p;
+            if (pb <= p) {
+                liquid_start[y] = {a, pa, true};
+                return Refine(y, p, a, b);
+            }
+            if (pb >= pa) {
+                // Past the liquid's end, which lies between before and b:
+                // p may dip below the target there.
+                const double end = Turning_Point(y, before, b);
+                if (Reduced_Pressure(y, end).p <= p) return Refine(y, p, before, end);
+                return Branch_Above;
+            }
+            before = a;
+            a = b;
+            pa = pb;
+        }
+        if (!ideal_side()) return Branch_Above;
+        return Refine(y, p, a, std::fmax(a, high));
+    }
+    double b = 0.0, pb = 0.0, above = 0.0;
+    if (vapour_start[y].valid && p > vapour_start[y].p) {
+        b = vapour_start[y].Vr;
+        pb = vapour_start[y].p;
+        above = b * step;
+    } else {
+        if (!ideal_side()) return Branch_Above;
+        b = high;
+        pb = phigh;
+        if (b > Vm) {
+            const double pm = Reduced_Pressure(y, Vm).p;
+            if (pm >= p) {
+                vapour_start[y] = {b, pb, true};
+                return Refine(y, p, Vm, b);
+            }
+            b = Vm;
+            pb = pm;
+        }
+        above = (b < high) ? b * step : b;
+    }
+    while (b > Vr_Smallest) {
+        const double a = b / step;
+        const double pa = Reduced_Pressure(y, a).p;
+        if (pa >= p) {
+            vapour_start[y] = {b, pb, true};
+            return Refine(y, p, a, b);
+        }
+        if (pa <= pb) {
+            // Past the vapour's end, between a and above.
+            const double end = Turning_Point(y, a, above);
+            if (Reduced_Pressure(y, end).p >= p) return Refine(y, p, end, above);
+            return Branch_Below;
+        }
+        above = b;
+        b = a;
+        pb = pa;
+    }
+    return Branch_Below;
+}
+
+// Molar volume of model fluid y on the branch what at PMPa, or one of the
+// two ends of Fluid_Root.
+double Branch_Volume(int y, int what, double TK, double PMPa) {
+    const double Q = VcMix / ZcMix;
+    const double Vr = Fluid_Root(y, what, PMPa * Q / (R * TK));
+    return Vr > 0 ? Vr * Q : Vr;
+}
+
+// Mixture volume with both model fluids on the branch what, or one of the
+// ends of Fluid_Root (that of the simple fluid first), or 0 where a model
+// fluid's volume is not above 1 cm3/mol.
+double Branch_Mixture_Volume(int what, double TK, double PMPa) {
+    const double Vsimple = Branch_Volume(0, what, TK, PMPa);
+    if (Vsimple < 0) return Vsimple;
+    const double Vref = Branch_Volume(1, what, TK, PMPa);
+    if (Vref < 0) return Vref;
+    if (!(Vsimple > 1.0 && Vref > 1.0)) return 0.0;
+    return Vsimple + (Vref - Vsimple) * wMix / wRef;
+}
+
+// The slot's volume: the mixture on the branch what, else on the other
+// branch (where what's branch has ended at this pressure), else 0.
+double Slot_Volume(int what, double TK, double PMPa) {
+    const double V = Branch_Mixture_Volume(what, TK, PMPa);
+    if (V > 0) return V;
+    const double other = Branch_Mixture_Volume(what == 0 ? 2 : 0, TK, PMPa);
+    return other > 0 ? other : 0.0;
 }
 
 // Copies xgas and divides by the sum; returns false for a sum of 0, which
@@ -278,27 +483,79 @@ double Mixture_Volume(double first, double TK, double PMPa) {
     return 0.0;
 }
 
-// The pressure search gives up when a trial pressure has no volume, and its
-// volume searches stop after this many residual evaluations (some 5 ms). A
-// search that ends on a root spends about 2e4 (999 in 1000 of a grid of
-// 3258 roots under 1.1e5; the five over 1.5e5 were loop pressures of
-// water-rich fluids inside the two-phase region, from a negative start). One
-// that wanders among the branches of a subcritical isotherm could otherwise
-// spend up to 1.8e9 (10 pressure brackets of 3000 steps, each running 20
-// volume brackets of 3000 steps).
-const long pressure_search_evaluations = 150000;
-bool no_residual = false;
-
-// Residual of the pressure search: the volume at the trial pressure, searched
-// from the target volume, minus the target. Without a volume there is no
-// residual: not a number, which ends the search.
-double FP(double PMPa, double TK, double Vcm) {
-    const double V = Mixture_Volume(Vcm, TK, PMPa);
-    // 0 is a failed search; an interpolated volume can be negative for a
-    // mean acentric factor below 0 (H2), and is a residual all the same.
-    if (V != 0.0) return V - Vcm;
-    no_residual = true;
-    return std::nan("");
+// Pressure of the mixture at Vcm with both model fluids on the branch what
+// (see Fluid_Root), or 0. The branch volume falls with the pressure (it
+// drops where a branch ends), so the root is bracketed from start by
+// doubling or halving and refined on ln P (Illinois). Only a pressure whose
+// volume reproduces Vcm and falls with the pressure is a root: at a drop
+// the bracket closes on a step, not on a root.
+double Branch_Pressure(int what, double TK, double Vcm, double start) {
+    auto g = [&](double P) {
+        const double V = Branch_Mixture_Volume(what, TK, P);
+        if (V == Branch_Above) return Vcm;
+        if (V == Branch_Below) return -Vcm;
+        return V - Vcm;
+    };
+    double a = start, ga = g(a);
+    double b = a, gb = ga;
+    if (ga > 0) {
+        for (int k = 0; !(gb < 0); k++) {
+            if (k == 60) return 0.0;
+            a = b;
+            ga = gb;
+            b *= 2.0;
+            gb = g(b);
+        }
+    } else {
+        for (int k = 0; !(ga > 0); k++) {
+            if (k == 200) return 0.0;
+            b = a;
+            gb = ga;
+            a *= 0.5;
+            ga = g(a);
+        }
+    }
+    // Illinois steps on ln P, a halving where two steps in a row have not
+    // halved the bracket. A bracket closing on a drop of the volume keeps
+    // residuals of the size of the drop at both ends: no root.
+    double xa = std::log(a), xb = std::log(b);
+    double fa = ga, fb = gb;    // Illinois's (scaled) residuals
+    double ta = ga, tb = gb;    // the true ones
+    double width = std::fabs(xb - xa);
+    int slow = 0;
+    for (int j = 0; j < 200 && std::fabs(xb - xa) > 1e-15 * std::fmax(1.0, std::fabs(xb)); ++j) {
+        if (std::fabs(xb - xa) < 1e-9 * std::fmax(1.0, std::fabs(xb)) &&
+            std::fmin(std::fabs(ta), std::fabs(tb)) > 1e-2 * Vcm)
+            return 0.0;
+        double x = xb - fb * (xb - xa) / (fb - fa);
+        if (slow >= 2 || !(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) {
+            x = 0.5 * (xa + xb);
+            slow = 0;
+        }
+        const double fx = g(std::exp(x));
+        if (fx == 0) {
+            xb = x;
+            fb = tb = fx;
+            break;
+        }
+        if ((fx > 0) == (fb > 0)) {
+            fa *= 0.5;
+        } else {
+            xa = xb;
+            fa = fb;
+            ta = tb;
+        }
+        xb = x;
+        fb = tb = fx;
+        const double now = std::fabs(xb - xa);
+        slow = (now > 0.5 * width) ? slow + 1 : 0;
+        width = now;
+    }
+    const bool at_a = std::fabs(ta) < std::fabs(tb);
+    const double P = std::exp(at_a ? xa : xb);
+    if (!(std::fabs(at_a ? ta : tb) <= 1e-6 * Vcm)) return 0.0;
+    if (!(g(P * (1 + 1e-6)) < g(P))) return 0.0;
+    return P;
 }
 
 // Row y of lnphi for model fluid y at its own molar volume Vy: the closed
@@ -390,36 +647,34 @@ double Volume_Lee(double first, double* xgas, double TK, double PMPa) {
     return Mixture_Volume(first, TK, PMPa);
 }
 
+double Volume_Lee_Branch(int what, double* xgas, double TK, double PMPa) {
+    double ygas[10];
+    if (!Normalised_Copy(xgas, ygas)) return 0.0;
+    if (!(TK > 0) || !(PMPa > 0)) return 0.0;
+    Mixture(ygas);
+    Temperature_Series(TK);
+    return Slot_Volume(what == 0 ? 0 : 2, TK, PMPa);
+}
+
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0) || !(Vcm > 1.0)) return 0.0;
     double ygas[10];
     if (!Normalised_Copy(xgas, ygas)) return 0.0;
-    // Every bracket would start and stay at 0.
-    if (first == 0.0) return 0.0;
     Mixture(ygas);
     Temperature_Series(TK);
-    no_residual = false;
-    evaluations = 0;
-    // Lifts the limit again on every return.
-    struct Limit {
-        Limit() { evaluation_limit = pressure_search_evaluations; }
-        ~Limit() { evaluation_limit = LONG_MAX; }
-    } limit;
-    double x1 = first;
-    for (int k = 1; k <= 10; k++) {
-        x1 = x1 - 0.1 * first;
-        const double x2 = 1.1 * x1;
-        const Found found = Secant<FP>(x1, x2, TK, Vcm, 1e-12, 3000);
-        if (no_residual) return 0.0;
-        // A search on a residual that jumps between the branches of an
-        // isotherm can also end where it jumps across 0, or on a vanishing
-        // pressure; only a pressure whose volume reproduces Vcm is a root.
-        // Near a turning point of the isotherm the volume is steep in the
-        // pressure, so the bound is not tighter.
-        if (found.end == End::Root && found.x > 0 && std::fabs(found.f) <= 1e-4 * Vcm)
-            return found.x;
-    }
-    return 0.0;
+    // The model fluids' pressures at Vcm interpolated in wMix start the
+    // search close to the root; the caller's start where that is not
+    // positive, and the ideal gas where neither is.
+    const double Q = VcMix / ZcMix;
+    const double p0 = Reduced_Pressure(0, Vcm / Q).p, p1 = Reduced_Pressure(1, Vcm / Q).p;
+    double start = (p0 + (p1 - p0) * wMix / wRef) * R * TK / Q;
+    if (!(start > 0 && std::isfinite(start))) start = first;
+    if (!(start > 0 && std::isfinite(start))) start = R * TK / Vcm;
+    // The branch on the side of the pseudo-critical volume first.
+    const int near = (Vcm <= VcMix) ? 0 : 2;
+    const double P = Branch_Pressure(near, TK, Vcm, start);
+    if (P > 0) return P;
+    return Branch_Pressure(2 - near, TK, Vcm, start);
 }
 
 void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
@@ -429,12 +684,13 @@ void Fugacity_Lee(int phase, double* xgas, double TK, double PMPa, double Vcm) {
         return;
     }
     const bool vapour = (phase == 1 || phase == 8);
-    double V0 = Volume_Redlich(vapour ? 2 : 0, ygas, TK, PMPa);
-    if (V0 < 1.0) V0 = vapour ? 1000.0 : 20.0;
-
     Mixture(ygas);
     Temperature_Series(TK);
-    const double Vsimple = Seperate_Volume(0, V0, TK, PMPa);
+    // The simple fluid on the branch Volume_Lee_Branch took for the slot.
+    const int what = vapour ? 2 : 0;
+    double Vsimple = Branch_Volume(0, what, TK, PMPa);
+    if (!(Branch_Mixture_Volume(what, TK, PMPa) > 0))
+        Vsimple = Branch_Volume(0, 2 - what, TK, PMPa);
     if (!(Vsimple > 1.0)) {
         // No simple-fluid volume: the interpolation below has nothing to
         // start from.

@@ -12,12 +12,19 @@
 // model fluid gives no volume above 1 cm3/mol. The pressure is not tested.
 double Volume_Lee(double first, double* xgas, double TK, double PMPa);
 
-// Pressure (MPa) at which Volume_Lee gives Vcm, searched from the start
-// pressure first (normally the Redlich & Kwong pressure); 0.0 for TK <= 0,
-// Vcm <= 1, first = 0, or when no search ends on a pressure whose volume
-// reproduces Vcm (to 1e-4). Each trial pressure runs two volume searches;
-// the search gives up at a trial pressure without a volume and after about
-// 5 ms of volume searches (inside the liquid-vapour region, mostly).
+// Molar volume (cm3/mol) of the liquid-like (what 0) or the vapour-like
+// (any other what) root: each model fluid's smallest, or largest, root on a
+// stretch of its isotherm where the pressure falls with the volume. 0.0 for
+// TK or PMPa not positive, or where a model fluid has no such root above
+// 1 cm3/mol.
+double Volume_Lee_Branch(int what, double* xgas, double TK, double PMPa);
+
+// Pressure (MPa) at which Volume_Lee_Branch of one of the two branches gives
+// Vcm, with the volume falling as the pressure rises; 0.0 for TK <= 0,
+// Vcm <= 1, or where neither branch has such a pressure (inside the loop of
+// the model's isotherm). first, the caller's start pressure (normally the
+// Redlich & Kwong one), is used only when the model's own estimate at Vcm is
+// not positive.
 double Pressure_Lee(double first, double* xgas, double TK, double Vcm);
 
 // Writes Coefficient and Fugacity (MPa) of the ten gases at phase slot phase;

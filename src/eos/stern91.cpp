@@ -80,9 +80,16 @@ double Volume_Sterner91(double* xgas, double TK, double PMPa) {
     const double Pbar = 10.0 * PMPa;
     if (!(Pbar > PLIMIT_BAR && TK > 0)) return 0.0;
     const double T = TK, P = PMPa;  // the excess polynomial takes MPa
-    const double VCO2 = Volume_Shmonov(T, P);
-    double VH2O = Volume_Haar84(20.0, T, P);             // liquid-like start
-    if (!(VH2O > 0)) VH2O = Volume_Haar84(1000.0, T, P);  // vapour-like start
+    const double xH2O = xgas[0], xCO2 = xgas[1];
+    // A component that is absent adds nothing, and its volume is not
+    // searched (the water search is the costly one at pressures beyond its
+    // range, where it gives none).
+    const double VCO2 = (xCO2 != 0.0) ? Volume_Shmonov(T, P) : 0.0;
+    double VH2O = 0.0;
+    if (xH2O != 0.0) {
+        VH2O = Volume_Haar84(20.0, T, P);                     // liquid-like start
+        if (!(VH2O > 0)) VH2O = Volume_Haar84(1000.0, T, P);  // vapour-like start
+    }
 
     const double a1 = -52.031784, a2 = 14.295593, a3 = -1.0078693, a4 = 0.13979014;
     const double b1 = -20.836507, b2 = 1.5725941, b3 = 99.951041, b4 = 21.634738,
@@ -92,13 +99,23 @@ double Volume_Sterner91(double* xgas, double TK, double PMPa) {
     const double wb = b1 * T / 100 + b2 * T * T / 1e4 + 100 * b3 / P + b4 * P / 100 +
                       b5 * P * P / 1e4;
     const double wc = c1 * T / 100;
-    const double xH2O = xgas[0], xCO2 = xgas[1];
     const double Vex = xH2O * xCO2 * (wa + wb * xCO2 + wc * xCO2 * xCO2);
     return xCO2 * VCO2 + xH2O * VH2O + Vex;
 }
 
 double Pressure_Sterner91(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0 && Vcm > 0)) return 0.0;
+    // Without CO2 the volume is x(H2O) times the water volume, which is
+    // above 10 cm3/mol wherever the water equation has one: a volume that
+    // no root reproduces (to the 1e-6 of Is_Root) has no pressure.
+    if (xgas[1] == 0.0 && Vcm * (1 + 1e-6) < 10.0 * xgas[0]) return 0.0;
+    // Without CO2 the volume also falls with the pressure all the way from
+    // the fit's lower limit: a volume above the one at the limit would need
+    // a pressure below it.
+    if (xgas[1] == 0.0) {
+        const double Vlimit = Volume_Sterner91(xgas, TK, 0.1 * PLIMIT_BAR * (1 + 1e-9));
+        if (Vlimit > 0 && Vcm > Vlimit * (1 + 1e-6)) return 0.0;
+    }
     // Trial pressures that all stay below the limit see a constant residual
     // and the search stops at a point that is no root; a start from the
     // Redlich & Kwong pressure is 0 at or below that equation's co-volume.

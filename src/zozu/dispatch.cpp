@@ -109,11 +109,11 @@ double Volume_Fugacity(int EoS, int phase, double* xgas, double* xsalt,
             Fugacity_Chueh(phase, xgas, TK, PMPa, V);
             break;
         case 17:
-            V = Volume_Duan92(first, xgas, TK, PMPa);
+            V = Volume_Duan92_Branch(what, first, xgas, TK, PMPa);
             Fugacity_Duan92(phase, xgas, 0.0, TK, PMPa, V);
             break;
         case 18:
-            V = Volume_Duan96(first, xgas, TK, PMPa);
+            V = Volume_Duan96_Branch(what, first, xgas, TK, PMPa);
             Fugacity_Duan96(phase, xgas, TK, PMPa, V);
             break;
         case 30:
@@ -121,7 +121,7 @@ double Volume_Fugacity(int EoS, int phase, double* xgas, double* xsalt,
             Fugacity_Holloway(phase, xgas, TK, PMPa, V);
             break;
         case 39:
-            V = Volume_Lee(first, xgas, TK, PMPa);
+            V = Volume_Lee_Branch(what, xgas, TK, PMPa);
             Fugacity_Lee(phase, xgas, TK, PMPa, V);
             break;
         case 43:

@@ -118,13 +118,14 @@ void One_Phase() {
 }
 
 // Duan et al. (1992) volume of the aqueous liquid with its dissolved CO2
-// and CH4, searched downwards from `first`; 11.0 when no start below it down
-// to 15 cc/mol gives a volume above 10 cc/mol.
+// and CH4: the liquid-like root, the search started downwards from `first`;
+// 11.0 when no start below it down to 15 cc/mol gives a volume above 10
+// cc/mol.
 double Duan_Search(double first) {
     double result = 0.0;
     do {
         first = first - 0.1;
-        result = Volume_Duan92(first, moles, T20, P20);
+        result = Volume_Duan92_Branch(0, first, moles, T20, P20);
         if (first < 15.0) result = 11.0;
     } while (!(result > 10.0 && result <= 1e10));
     return result;

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -95,6 +94,38 @@ std::string Shell(const fs::path& dir, const std::string& command) {
 
 bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// "Author (1999": from each capital letter the shortest run of characters
+// outside `stop` followed by " (" and four digits, left to right without
+// overlap (what the pattern ([A-Z][^stop]*?) \((\d{4}) finds; written out, as
+// GCC 12 warns inside std::regex under the sanitizers).
+struct Cited {
+    std::string author, year;
+};
+
+std::vector<Cited> Author_Years(const std::string& s, const std::string& stop) {
+    std::vector<Cited> found;
+    const std::size_t n = s.size();
+    auto digit = [&](std::size_t k) { return k < n && s[k] >= '0' && s[k] <= '9'; };
+    std::size_t i = 0;
+    while (i < n) {
+        bool matched = false;
+        if (s[i] >= 'A' && s[i] <= 'Z') {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (s.compare(j, 2, " (") == 0 && digit(j + 2) && digit(j + 3) && digit(j + 4) &&
+                    digit(j + 5)) {
+                    found.push_back({s.substr(i, j - i), s.substr(j + 2, 4)});
+                    i = j + 6;
+                    matched = true;
+                    break;
+                }
+                if (stop.find(s[j]) != std::string::npos) break;
+            }
+        }
+        if (!matched) ++i;
+    }
+    return found;
 }
 
 class ReadmeExample : public ::testing::Test {
@@ -547,25 +578,27 @@ TEST_F(ReadmeExample, ReferencesAreThePrograms) {
     for (const std::string& cited : block_citations) EXPECT_TRUE(Has(flat, cited)) << cited;
     // zozu's citations by author and year: "Holloway (1977, 1981)" is found
     // as "Holloway (1977".
-    const std::regex group(R"(([A-Z][^()]*?) \((\d{4}))");
     for (int code = 0; code <= 100; ++code) {
         const char* c = EoS_Citation(code);
         if (c == nullptr) continue;
         const std::string text = c;
         int groups = 0;
-        for (std::sregex_iterator m(text.begin(), text.end(), group), end; m != end; ++m, ++groups)
-            EXPECT_TRUE(Has(flat, (*m)[1].str() + " (" + (*m)[2].str())) << text;
+        for (const Cited& m : Author_Years(text, "()")) {
+            ++groups;
+            EXPECT_TRUE(Has(flat, m.author + " (" + m.year)) << text;
+        }
         if (groups == 0) {
             EXPECT_TRUE(Has(flat, text)) << text;
         }
     }
     // Every author and year on those consoles; a menu year that differs from
     // the report's is named as such ("the menu line reads 1987").
-    const std::regex cited(R"(([A-Z][^():,]*?) \((\d{4}))");
     int found = 0;
     for (const std::string& line : Lines(consoles)) {
-        for (std::sregex_iterator m(line.begin(), line.end(), cited), end; m != end; ++m, ++found) {
-            const std::string author = (*m)[1].str(), year = (*m)[2].str();
+        for (const Cited& m : Author_Years(line, "():,")) {
+            ++found;
+            const std::string& author = m.author;
+            const std::string& year = m.year;
             if (Has(flat, author + " (" + year)) continue;
             EXPECT_TRUE(Has(flat, author + " (") && Has(flat, "the menu line reads " + year))
                 << line;

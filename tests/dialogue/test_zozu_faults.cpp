@@ -168,26 +168,39 @@ TEST(ZozuFaults, SplitWithoutTwoPhasesAt20CIsNoVolumeFraction) {
     EXPECT_EQ(After(f, "\n\nVm (cc/mol)\t"), After(f, "\nVh (cc/mol)\t"));
 }
 
+// Duan et al. (1996), CO2 0.9/CH4 0.1 homogenised into the liquid at 25 C:
+// with the search from the Redlich & Kwong start both phases had one volume
+// (142.727 cc/mol), no bubble point was found and the split at 20 C had a
+// vapour fraction of -5e8; with each slot's root the bubble point has two
+// phases and the split a vapour fraction between 0 and 1.
+TEST(ZozuFaults, DuanSplitAt20CHasBothPhases) {
+    const RunResult run = Zozu("1 7 0.9 0.1 3 25 2 10 n n r.txt");
+    Expect_Complete(run, "r.txt", "Duan et al. (1996)");
+    const double fraction = After(run.out, "\nVolume fraction vapour = ");
+    EXPECT_GT(fraction, 0.0);
+    EXPECT_LT(fraction, 1.0);
+    EXPECT_FALSE(Has(run.out, "\nNo solution: volume fraction is not a value between 0 and 1"));
+    EXPECT_GT(After(run.out, "\nPhase 1\t\t"), 10.0);
+    EXPECT_GT(After(run.out, "\nPhase 2\t\t"), 10.0);
+}
+
 // Lee & Kesler bubble temperature of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
-// solver meets a number that is not one and stops at once; the pressure and
-// the first temperature are asked again. From -30 C it ends on the model's
-// bubble point with two phases (the secant alone fell into the trivial
-// solution at 437 K).
-TEST(ZozuFaults, MixtureWithoutHomogenisationPointIsAskedAgain) {
-    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 5 -30 n r.txt");
+// secant's first step lands where the model has no volume; the search of the
+// range from the start then ends on the model's bubble point, two distinct
+// phases below 20 C, without asking again and without a trivial warning.
+TEST(ZozuFaults, MixtureBubblePointFromAFarStart) {
+    const RunResult run = Zozu("1 7 0.5 0.5 4 5 2 4 20 n r.txt");
     Expect_Complete(run, "r.txt", "Lee & Kesler");
-    EXPECT_TRUE(Has(run.out,
-                    "\nIteration number: 1"
-                    "\nNo solution found: the iteration reached a value that is not a number"
-                    "\n\tERROR: no homogenisation conditions were found; give another value\n"
-                    "\n\tHomogenisation Pressure (MPa) = "));
-    EXPECT_FALSE(Has(run.out, " 10000"));
-    EXPECT_EQ(Count(run.out, "First temperature approximation"), 2);
+    EXPECT_FALSE(Has(run.out, "ERROR: no homogenisation conditions were found"));
+    EXPECT_FALSE(Has(run.out, "nan"));
+    EXPECT_FALSE(Has(run.out, "possible trivial solution"));
+    EXPECT_EQ(Count(run.out, "First temperature approximation"), 1);
+    const double v1 = After(run.out, "\nPhase 1\t\t"), v2 = After(run.out, "\nPhase 2\t\t");
+    EXPECT_GT(v2, 1.5 * v1);
     const std::string f = run.File("r.txt");
     EXPECT_GT(After(f, "\n\nTh (K)\t\t"), 0.0);
     EXPECT_LT(After(f, "\n\nTh (K)\t\t"), 293.15);
     EXPECT_GT(After(f, "\nVh (cc/mol)\t"), 0.0);
-    EXPECT_FALSE(Has(run.out, "possible trivial solution"));
 }
 
 // A homogenisation temperature off the saturation curve would give a bulk

@@ -3,6 +3,8 @@
 // model's own pressure.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 #include "eos/duan92.h"
@@ -397,6 +399,73 @@ TEST(Duan92, MixtureLnPhiMatchesDerivativeOfResidualEnergy) {
         EXPECT_NEAR(std::log(Four[g]->Coefficient[1]), expected, 1e-7)
             << "gas " << pos[g];
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every root of P(V) = P above 10 cm3/mol on a fine grid of the model's own
+// pressure, with the sign of its slope: an exhaustive search apart from the
+// volume searches.
+struct Root {
+    double V;
+    bool falling;
+};
+std::vector<Root> Scanned_Roots(double* x, double T, double P) {
+    std::vector<Root> roots;
+    double V0 = 10.0001, f0 = Pressure_Duan92(x, T, V0) - P;
+    for (int k = 1; k <= 200000; k++) {
+        const double V = V0 * std::pow(1e6 / 10.0001, 1.0 / 200000);
+        const double f = Pressure_Duan92(x, T, V) - P;
+        if ((f > 0) != (f0 > 0)) roots.push_back({0.5 * (V + V0), f < f0});
+        V0 = V;
+        f0 = f;
+    }
+    return roots;
+}
+
+// Near-pure CO2 at 0 C and water with a little CO2 at 20 C: the searches
+// from these starts ended on the middle root of the loop (115.27 and 542.98
+// cm3/mol); each slot gets its branch's root, the smallest or the largest
+// falling root of the scan.
+TEST(Duan92, EachSlotGetsTheRootOfItsBranch) {
+    const struct {
+        const char* name;
+        double x[10];
+        double T, P, first;
+    } cases[] = {
+        {"CO2 0.9999 CH4 0.0001", {0, 0.9999, 0.0001}, 273.15, 3.68847, 97.5},
+        {"aqueous", {0.999627, 0.000373}, 293.15, 0.055222, 17.9},
+        {"aqueous", {0.999627, 0.000373}, 293.15, 0.2, 18.9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double x[10];
+        for (int i = 0; i < 10; i++) x[i] = c.x[i];
+        const std::vector<Root> roots = Scanned_Roots(x, c.T, c.P);
+        ASSERT_EQ(roots.size(), 3u);
+        ASSERT_TRUE(roots[0].falling && !roots[1].falling && roots[2].falling);
+        const double old = Volume_Duan92(c.first, x, c.T, c.P);
+        EXPECT_NEAR(old, roots[1].V, 1e-4 * roots[1].V);  // the fault
+        const double VL = Volume_Duan92_Branch(0, c.first, x, c.T, c.P);
+        const double VV = Volume_Duan92_Branch(2, c.first, x, c.T, c.P);
+        EXPECT_NEAR(VL, roots[0].V, 1e-4 * roots[0].V);
+        EXPECT_NEAR(VV, roots[2].V, 1e-4 * roots[2].V);
+        EXPECT_NEAR(Pressure_Duan92(x, c.T, VL), c.P, 1e-9 * c.P);
+        EXPECT_NEAR(Pressure_Duan92(x, c.T, VV), c.P, 1e-9 * c.P);
+    }
+}
+
+// A search from a start that ends on the right root keeps it exactly.
+TEST(Duan92, RootOfTheRightBranchIsKept) {
+    double x[10] = {0, 1};
+    const double T = 400.0, P = 22.7439;
+    const double V = Volume_Duan92(105.0, x, T, P);
+    ASSERT_GT(V, 10.0);
+    EXPECT_EQ(Volume_Duan92_Branch(0, 105.0, x, T, P), V);
+    EXPECT_EQ(Volume_Duan92_Branch(2, 105.0, x, T, P), V);
+    EXPECT_EQ(Volume_Duan92_Branch(0, 105.0, x, T, 0.0), 0.0);
 }
 
 }  // namespace

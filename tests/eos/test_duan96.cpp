@@ -3,6 +3,9 @@
 // parameters, and ln(phi) against the model's own pressure.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include <cmath>
 
 #include "eos/duan96.h"
@@ -182,6 +185,47 @@ TEST(Duan96, MixtureLnPhiMatchesDerivativeOfResidualEnergy) {
         EXPECT_NEAR(std::log(Ten[i]->Coefficient[1]), expected, 1e-7)
             << "gas " << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every root of P(V) = P on a fine grid of the model's own pressure, with
+// the sign of its slope.
+std::vector<std::pair<double, bool>> Scanned_Roots(double* x, double T, double P) {
+    std::vector<std::pair<double, bool>> roots;
+    double V0 = 20.0, f0 = Pressure_Duan96(x, T, V0) - P;
+    for (int k = 1; k <= 200000; k++) {
+        const double V = V0 * std::pow(1e6 / 20.0, 1.0 / 200000);
+        const double f = Pressure_Duan96(x, T, V) - P;
+        if ((f > 0) != (f0 > 0)) roots.push_back({0.5 * (V + V0), f < f0});
+        V0 = V;
+        f0 = f;
+    }
+    return roots;
+}
+
+// Near-pure CO2 at 0 C: the search from the Redlich & Kwong liquid-like root
+// (about 60 cm3/mol) ended on the loop's middle root; each slot gets its
+// branch's root, the smallest or the largest falling root of the scan.
+TEST(Duan96, EachSlotGetsTheRootOfItsBranch) {
+    double x[10] = {0, 0.9999, 0.0001};
+    const double T = 273.15, P = 3.49962;
+    const auto roots = Scanned_Roots(x, T, P);
+    ASSERT_EQ(roots.size(), 3u);
+    ASSERT_TRUE(roots[0].second && !roots[1].second && roots[2].second);
+    EXPECT_NEAR(Volume_Duan96(60.0, x, T, P), roots[1].first, 1e-4 * roots[1].first);
+    const double VL = Volume_Duan96_Branch(0, 60.0, x, T, P);
+    const double VV = Volume_Duan96_Branch(2, 60.0, x, T, P);
+    EXPECT_NEAR(VL, roots[0].first, 1e-4 * roots[0].first);
+    EXPECT_NEAR(VV, roots[2].first, 1e-4 * roots[2].first);
+    EXPECT_NEAR(Pressure_Duan96(x, T, VL), P, 1e-9 * P);
+    EXPECT_NEAR(Pressure_Duan96(x, T, VV), P, 1e-9 * P);
+    // One root above the critical point, kept from the search.
+    const double V = Volume_Duan96(100.0, x, 500.0, 20.0);
+    EXPECT_EQ(Volume_Duan96_Branch(0, 100.0, x, 500.0, 20.0), V);
+    EXPECT_EQ(Volume_Duan96_Branch(2, 100.0, x, 500.0, 20.0), V);
 }
 
 }  // namespace

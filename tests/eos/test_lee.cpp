@@ -118,9 +118,9 @@ TEST(LeeKesler, CirclingVolumesReproduceTheirPressure) {
 // States inside the liquid-vapour region of water, where the pressure search
 // wandered among the branches of the isotherm: 136 s for the first, and
 // 9.9e-324 MPa (no root) for the second. All give 0, and quickly. At 400 K
-// (IAPWS-95: saturated at 0.2458 MPa, liquid 19.2 and vapour 13156 cm3/mol)
-// a trial pressure without a volume ends the search; searches carried on
-// past one reach loop pressures of 1.7 and 2.8 MPa.
+// and 300 cm3/mol (IAPWS-95: saturated at 0.2458 MPa, liquid 19.2 and vapour
+// 13156 cm3/mol) the simple fluid lies inside its loop (its vapour branch
+// ends at 354.9 cm3/mol, 4.42 MPa), so neither branch holds the volume.
 TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -132,8 +132,9 @@ TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
         {"H2O 300 K 150 cm3/mol", h2o, 300.0, 150.0, Pressure_Redlich(h2o, 300.0, 150.0)},
         {"H2O 300 K 100 cm3/mol", h2o, 300.0, 100.0, Pressure_Redlich(h2o, 300.0, 100.0)},
         {"H2O 400 K 300 cm3/mol", h2o, 400.0, 300.0, Pressure_Redlich(h2o, 400.0, 300.0)},
-        {"H2O 400 K 700 cm3/mol", h2o, 400.0, 700.0, Pressure_Redlich(h2o, 400.0, 700.0)},
-        {"no start pressure", co2, 400.0, 100.0, 0.0},
+        {"CO2 250 K 140 cm3/mol", co2, 250.0, 140.0, Pressure_Redlich(co2, 250.0, 140.0)},
+        {"CO2 250 K 150 cm3/mol", co2, 250.0, 150.0, Pressure_Redlich(co2, 250.0, 150.0)},
+        {"CO2 250 K 160 cm3/mol", co2, 250.0, 160.0, Pressure_Redlich(co2, 250.0, 160.0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,10 +146,12 @@ TEST(LeeKesler, PressureWithoutARootIsZeroAndQuick) {
 }
 
 // Subcritical states, most of them inside the liquid-vapour region: a
-// pressure, where one is given, is one at which the model's volume is the
-// given one (to 1e-4; the volume is steep in the pressure near a turning
-// point of the isotherm). Searches that ended on vanishing pressures or
-// where the residual jumps between branches gave many that were not.
+// pressure, where one is given, is one at which the volume of one branch is
+// the given one and falls with the pressure. An independent calculation
+// (both model fluids' isotherms on a grid, each branch inverted and the
+// mixture volume's root bracketed on a fine grid of pressures) finds one at
+// 26 of these 72 states; the searches that jumped between branches found
+// others inside the loop.
 TEST(LeeKesler, PressureIsOneAtWhichTheVolumeIsGiven) {
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     double mix[10] = {0.7, 0.3, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -157,16 +160,51 @@ TEST(LeeKesler, PressureIsOneAtWhichTheVolumeIsGiven) {
     for (double* x : {h2o, mix, co2}) {
         for (double T : {250.0, 300.0, 400.0, 550.0}) {
             for (double V : {30.0, 45.0, 60.0, 100.0, 150.0, 300.0}) {
+                SCOPED_TRACE(testing::Message() << x[0] << " " << T << " K, " << V << " cm3/mol");
                 const double P = Pressure_Lee(Pressure_Redlich(x, T, V), x, T, V);
                 if (P == 0.0) continue;
                 found++;
-                EXPECT_GT(P, 1e-3) << T << " K, " << V << " cm3/mol";
-                EXPECT_NEAR(Volume_Lee(V, x, T, P), V, 1e-4 * V)
-                    << T << " K, " << V << " cm3/mol, " << P << " MPa";
+                const double VL = Volume_Lee_Branch(0, x, T, P);
+                const double VV = Volume_Lee_Branch(2, x, T, P);
+                const bool liquid = std::fabs(VL - V) <= 1e-9 * V;
+                EXPECT_TRUE(liquid || std::fabs(VV - V) <= 1e-9 * V) << VL << " " << VV;
+                EXPECT_LT(Volume_Lee_Branch(liquid ? 0 : 2, x, T, P * (1 + 1e-6)), V);
             }
         }
     }
-    EXPECT_GT(found, 30);
+    EXPECT_EQ(found, 26);
+}
+
+// Roots the searches jumping between branches missed. Water at 400 K and
+// 700 cm3/mol lies beyond both model fluids' vapour spinodals (354.9 and
+// 540.5 cm3/mol, independent calculation): the model's metastable vapour,
+// 2.8318 MPa. Without a start pressure, and at or below the Redlich & Kwong
+// co-volume where that start is 0, the search starts from the model's own
+// estimate: CO2 at 400 K and 100 cm3/mol 23.1348 MPa, pure water at 20
+// cm3/mol 3582.93 and 5271.75 MPa at 400 and 600 C (the equation is far
+// from water there; IAPWS-95 gives some 410 and 740 MPa); all independent
+// values.
+TEST(LeeKesler, PressuresTheBranchSearchFinds) {
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* name;
+        double* x;
+        double T, V, first, P;
+        int what;
+    } cases[] = {
+        {"H2O 400 K 700 cm3/mol", h2o, 400.0, 700.0, Pressure_Redlich(h2o, 400.0, 700.0), 2.83177, 2},
+        {"CO2 no start pressure", co2, 400.0, 100.0, 0.0, 23.1348135704, 2},
+        {"H2O 20 cm3/mol 400 C", h2o, 673.15, 20.0, Pressure_Redlich(h2o, 673.15, 20.0), 3582.93304, 0},
+        {"H2O 20 cm3/mol 600 C", h2o, 873.15, 20.0, Pressure_Redlich(h2o, 873.15, 20.0), 5271.75222, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double P = Pressure_Lee(c.first, c.x, c.T, c.V);
+        EXPECT_NEAR(P, c.P, 1e-5 * c.P);
+        EXPECT_NEAR(Volume_Lee_Branch(c.what, c.x, c.T, P), c.V, 1e-9 * c.V);
+    }
+    EXPECT_LE(Pressure_Redlich(h2o, 673.15, 20.0), 0.0);
 }
 
 // Compressed liquid CO2 at 250 K and 40 cm3/mol: 22.68 MPa, a root of the
@@ -196,7 +234,6 @@ TEST(LeeKesler, StartVolumeOf150MovesTheBracketDownwards) {
 TEST(LeeKesler, FailedStartsAndGuardsGiveZero) {
     double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(Volume_Lee(0.0, co2, 400.0, 10.0), 0.0);
-    EXPECT_EQ(Pressure_Lee(0.0, co2, 250.0, 25.0), 0.0);
     EXPECT_EQ(Volume_Lee(270.0, co2, 0.0, 10.0), 0.0);
     EXPECT_EQ(Volume_Lee(270.0, co2, -400.0, 10.0), 0.0);
     EXPECT_EQ(Pressure_Lee(10.0, co2, 0.0, 270.0), 0.0);
@@ -249,14 +286,13 @@ TEST(LeeKesler, FugacityOfAnInvalidStateIsNeutral) {
 }
 
 TEST(LeeKesler, FugacityWithoutSimpleFluidVolumeIsNeutral) {
-    // Water at 520 K and 10 MPa is a liquid: the simple-fluid search upwards
-    // from the Redlich & Kwong vapour-like root (206 cm3/mol) finds no
-    // volume.
+    // Water at 520 K and 1e8 MPa: above the simple fluid's pressure at the
+    // smallest reduced volume the model holds (0.02; 2.6e7 MPa), so it has
+    // no volume on either branch.
     double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    ASSERT_EQ(Volume_Lee(Volume_Redlich(2, h2o, 520.0, 10.0), h2o, 520.0, 10.0),
-              0.0);
+    ASSERT_EQ(Volume_Lee_Branch(2, h2o, 520.0, 1e8), 0.0);
     Preset(1);
-    Fugacity_Lee(1, h2o, 520.0, 10.0, 200.0);
+    Fugacity_Lee(1, h2o, 520.0, 1e8, 20.0);
     Expect_Invalid(1);
 }
 
@@ -278,7 +314,7 @@ TEST(LeeKesler, FugacityAtZeroMeanAcentricFactorIsNeutral) {
     ASSERT_EQ(x[6] + x[7], 1.0);
     ASSERT_EQ(x[6] * Omega[6] + x[7] * Omega[7], 0.0);
     const double T = 300.0, P = 10.0;
-    const double V = Vapour_Volume(x, T, P);
+    const double V = Volume_Lee_Branch(2, x, T, P);
     ASSERT_GT(V, 1.0);  // the volume is the simple fluid's
     // At the simple fluid's own volume and away from it: the reference
     // volume would be 0/0 or infinite.
@@ -379,6 +415,55 @@ TEST(LeeKesler, MixtureLnPhiAgainstDerivativeOfResidualGibbsEnergy) {
     ASSERT_EQ(failures, 0);
     for (int k = 1; k < 5; k++)
         EXPECT_NEAR(factor[k], factor[0], 1e-6) << "gas " << present[k];
+}
+
+}  // namespace
+
+namespace {
+
+// CO2 0.9999/CH4 0.0001 at 0 C: the liquid-like and the vapour-like root at
+// pressures in the liquid-vapour region, and at 3.887 MPa, where the search
+// from the Redlich & Kwong liquid-like root gave 216.4 cm3/mol, a volume
+// between the branches. Expected values: an independent calculation (both
+// model fluids' isotherms on a grid from the published constants, each
+// branch inverted, the volumes interpolated in the acentric factor).
+TEST(LeeKesler, EachSlotGetsTheRootOfItsBranch) {
+    double x[10] = {0, 0.9999, 0.0001, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 273.15;
+    const struct {
+        double P, liquid, vapour;
+    } cases[] = {{3.485, 47.3161365588, 447.654839623},
+                 {3.887, 47.1453955865, 364.930304468},
+                 {3.42695, 47.3415488082, 460.424809185}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.P);
+        const double VL = Volume_Lee_Branch(0, x, T, c.P);
+        const double VV = Volume_Lee_Branch(2, x, T, c.P);
+        EXPECT_NEAR(VL, c.liquid, 1e-9 * c.liquid);
+        EXPECT_NEAR(VV, c.vapour, 1e-9 * c.vapour);
+        // Each is a root that falls with the pressure.
+        EXPECT_NEAR(Pressure_Lee(0.0, x, T, VL), c.P, 1e-9 * c.P);
+        EXPECT_NEAR(Pressure_Lee(0.0, x, T, VV), c.P, 1e-9 * c.P);
+        EXPECT_LT(Volume_Lee_Branch(0, x, T, 1.001 * c.P), VL);
+        EXPECT_LT(Volume_Lee_Branch(2, x, T, 1.001 * c.P), VV);
+    }
+    EXPECT_GT(Volume_Lee(Volume_Redlich(0, x, T, 3.887), x, T, 3.887), 200.0);
+}
+
+// Above the critical temperature there is one root: both slots get it.
+// Where a branch does not reach the pressure, the slot gets the other
+// branch's root: water at 520 K and 10 MPa is a liquid for the vapour slot
+// too.
+TEST(LeeKesler, OneRootServesBothSlots) {
+    double co2[10] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 400.0, 10.0), Volume_Lee_Branch(2, co2, 400.0, 10.0));
+    const double V = Volume_Lee_Branch(2, h2o, 520.0, 10.0);
+    EXPECT_EQ(V, Volume_Lee_Branch(0, h2o, 520.0, 10.0));
+    EXPECT_GT(V, 20.0);
+    EXPECT_LT(V, 40.0);
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 400.0, 0.0), 0.0);
+    EXPECT_EQ(Volume_Lee_Branch(0, co2, 0.0, 10.0), 0.0);
 }
 
 }  // namespace

@@ -155,3 +155,26 @@ TEST(Sterner91Pressure, WaterRichFluidGetsARootOrNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pure water at volumes the model cannot reach: below 10 cm3/mol (the water
+// equation has no volume there) and above its volume at the fit's lower
+// limit of 144.7 MPa. Neither has a pressure; just inside both bounds the
+// pressure is the water equation's own (Pressure_Haar84 at the same state).
+TEST(Sterner91Pressure, PureWaterOutsideTheReachableVolumesHasNone) {
+    double h2o[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const double T = 700.0;
+    for (double V : {0.001, 5.0, 9.99})
+        EXPECT_EQ(Pressure_Sterner91(Pressure_Redlich(h2o, T, V), h2o, T, V), 0.0) << V;
+    const double Vlimit = Volume_Sterner91(h2o, T, 144.7 * (1 + 1e-6));
+    ASSERT_GT(Vlimit, 20.0);
+    EXPECT_EQ(Pressure_Sterner91(Pressure_Redlich(h2o, T, 1.01 * Vlimit), h2o, T, 1.01 * Vlimit),
+              0.0);
+    for (double V : {12.0, 0.99 * Vlimit}) {
+        const double P = Pressure_Sterner91(Pressure_Redlich(h2o, T, V), h2o, T, V);
+        EXPECT_NEAR(P, Pressure_Haar84(T, V), 1e-6 * P) << V;
+    }
+}
+
+}  // namespace

@@ -40,7 +40,8 @@ const Found Scripts[] = {
     // no homogenisation point, and the pressure is asked again.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20", "bubble/dew point without convergence", 1},
     // This script and the subnormal-volume one above as first found: the
-    // file name they end on is now refused where a value is asked again.
+    // file name the first ends on is refused where a value is asked again;
+    // the second now completes.
     {"zozu", "1 7 0.5 0.5 4 5 2 4 20 z.txt", "bubble/dew point without convergence, as found", 1},
     {"zozu", "1 8 0.85 0.15 3 -65 2 8 n 50 z.txt", "Duan et al. (1992) subnormal volume, as found",
      1},
@@ -59,7 +60,9 @@ const Found Scripts[] = {
      "8.64121 n z.txt",
      "homogenisation pressure of 1e308 MPa", 1},
     // Lee & Kesler fugacities that overflow in a bubble-point search near
-    // 5 K: "x(N2) 0.885179 (f = inf MPa)"; now no result.
+    // 5 K: "x(N2) 0.885179 (f = inf MPa)"; then no result; now the model has
+    // no volume at 5 K, the solver stops at its first step and the answers,
+    // as found, run out on a later question.
     {"zozu",
      "2 y n n y n n n n y n n n y n 0.88517936872408176 0.11482063127591821 4 18.1344 2 4 "
      "78.291 n 1 2 1 n 50 z.txt",

@@ -142,7 +142,7 @@ TEST(VolumeFugacity, CodesAndTheirModels) {
     const Case cases[] = {
         {12, Volume_Chueh(2, x, T, P)},      {17, Volume_Duan92(first, x, T, P)},
         {18, Volume_Duan96(first, x, T, P)}, {30, Volume_Holloway(2, x, T, P)},
-        {39, Volume_Lee(first, x, T, P)},    {43, Volume_Peng(2, x, T, P)},
+        {39, Volume_Lee_Branch(2, x, T, P)},    {43, Volume_Peng(2, x, T, P)},
         {48, first},                         {55, Volume_Soave(2, x, T, P)},
     };
     for (const Case& c : cases) {
@@ -191,12 +191,14 @@ TEST(VolumeFugacity, NothingWrittenOutsideRange) {
 }
 
 // No valid volume: the result is 0 and the model's fugacity routine writes
-// its invalid state. Lee & Kesler finds no volume for liquid water at 520 K
-// and 10 MPa upwards from the Redlich & Kwong vapour-like root.
+// its invalid state. Lee & Kesler water at 520 K has no volume at 1e8 MPa:
+// both model fluids' pressures at the smallest reduced volume where the
+// model holds (0.02; below sqrt(gamma/227) its Z is the ideal gas's) are
+// 2.6e7 and 1.6e7 MPa.
 TEST(VolumeFugacity, NoVolumeWritesTheInvalidState) {
     double h2o[10] = {1.0};
     Mark_Slot(1);
-    EXPECT_EQ(Volume_Fugacity(39, 1, h2o, empty, 520.0, 10.0), 0.0);
+    EXPECT_EQ(Volume_Fugacity(39, 1, h2o, empty, 520.0, 1e8), 0.0);
     for (Gas* g : gases) {
         EXPECT_EQ(g->Coefficient[1], 1.0);
         EXPECT_EQ(g->Fugacity[1], 0.0);

@@ -435,24 +435,21 @@ TEST_F(NonAqueous, MixtureFromPressureAsksAFirstTemperature) {
     EXPECT_EQ(Molar_Volume[1], Vh);
 }
 
-TEST_F(NonAqueous, MixtureWithoutHomogenisationPointIsAskedAgain) {
+TEST_F(NonAqueous, MixtureBubblePointFromAFarStart) {
     // Lee & Kesler bubble point of CO2 0.5/CH4 0.5 at 5 MPa from 20 C: the
-    // iterate turns NaN, the solver gives no temperature, and the pressure
-    // and the first approximation are asked again (from -30 C it ends on a
-    // temperature).
+    // secant's first step lands at 5 K, where the model has no volume; the
+    // search of the range ends on the model's bubble point below 20 C, and
+    // nothing is asked again.
     Gases({1, 2}, {0.5, 0.5});
-    ConsoleScript console("4 5 2 4 20 5 -30 n");
+    ConsoleScript console("4 5 2 4 20 n");
     Stage_NonAqueous();
     const std::string out = console.Output();
-    const std::string again =
-        "\nNo solution found: the iteration reached a value that is not a number"
-        "\n\tERROR: no homogenisation conditions were found; give another value\n"
-        "\n\tHomogenisation Pressure (MPa) = ";
-    EXPECT_EQ(Count(out, again), 1);
-    EXPECT_EQ(Count(out, "First temperature approximation"), 2);
+    EXPECT_EQ(Count(out, "ERROR: no homogenisation conditions were found"), 0);
+    EXPECT_EQ(Count(out, "First temperature approximation"), 1);
     EXPECT_EQ(Count(out, "nan"), 0);
     EXPECT_EQ(Ph, 5.0);
     EXPECT_GT(Th, 0.0);
+    EXPECT_LT(Th, 293.15);
     EXPECT_GT(Vh, 0.0);
     EXPECT_EQ(Molar_Volume[2], Vh);
 }

@@ -349,13 +349,29 @@ TEST_F(Phases20, DuanVolumeSearchWithoutResultTakesPureWater) {
     double first = 20.0;
     for (int k = 0; k < 50; k++) {
         first = first - 0.1;
-        const double V = Volume_Duan92(first, moles, 293.15, P20);
+        const double V = Volume_Duan92_Branch(0, first, moles, 293.15, P20);
         ASSERT_FALSE(V > 10.0 && V <= 1e10) << first;
     }
     EXPECT_LT(first, 15.0);
     EXPECT_GT(first, 14.9);
     EXPECT_EQ(Molar_Volume[9], Saturation_MolarVolumes(66, 9, 293.15));
     EXPECT_NEAR(Density[9], 0.99816, 1e-4);
+}
+
+TEST_F(Phases20, DuanVolumeSearchGivesTheAqueousLiquid) {
+    // CO2 typed as 0.001 and 0.004 g/cc (44,010 and 11,002 cc/mol): the
+    // search took any root above 10 cc/mol, 43,530.86 cc/mol (a vapour) and
+    // 566.88 (the loop's middle root). Liquid water at 20 C and these low
+    // pressures: 18.05 cc/mol (0.9982 g/cm3, IAPWS-95), a little more with
+    // the dissolved CO2.
+    for (double Vh_ : {44009.8, 11002.45}) {
+        SCOPED_TRACE(Vh_);
+        zozu::system = 3;
+        Gas(1, 20, Vh_, 1);
+        Stage();
+        EXPECT_NEAR(Molar_Volume[9], 18.05, 0.03);
+        EXPECT_NEAR(Pressure_Duan92(moles, 293.15, Molar_Volume[9]), P20, 1e-9 * P20);
+    }
 }
 
 TEST_F(Phases20, WaterWithSaltAndNitrogenTakesTheElectrolyteVolume) {
