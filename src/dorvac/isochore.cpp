@@ -38,7 +38,12 @@ double Host_Ratio() {
 // Returns false when the point has no pressure: the model gave none that is
 // positive and finite, or the host correction gave a volume that is not
 // finite. Such a point is written at 298.15 K and 0.1 MPa with the volume
-// its failing pass started from.
+// its failing pass started from. *settled tells whether the passes met the
+// tolerance: a point whose passes ran out has a pressure of one volume and a
+// volume of another, and is no point of the isochore. A host ratio outside a
+// tenth to ten times the reference volume is no solid's: its equation is far
+// outside its range (quartz at TPa pressures), the passes leap between
+// volumes and cannot settle, so they end there.
 //
 // Each pass maps its volume Vf0 to the corrected volume V; the point is done
 // when V differs from Vf0 by less than Tolerance, relative. The next pass
@@ -47,9 +52,10 @@ double Host_Ratio() {
 // positive finite volume or would go more than a hundred plain steps): the
 // plain steps converge only linearly, slowly where the pressure is steep in
 // the volume and the host compressible.
-bool One_Point(int i) {
+bool One_Point(int i, bool* settled) {
     // The pressure of the last point, where it had one.
     static double start = 0.0;
+    *settled = false;
     if (i == 0) start = 0.0;
     TK = ((Tup - Tlow) * i) / steps + Tlow;
     Vf = Vcm;
@@ -67,7 +73,8 @@ bool One_Point(int i) {
         }
         Stage_Pressure();
         const bool pressure = PMPa > 0.0 && std::isfinite(PMPa);
-        const double V = pressure ? Host_Ratio() * Vcm : Vf0;
+        const double ratio = pressure ? Host_Ratio() : 1.0;
+        const double V = ratio * Vcm;
         if (!pressure || !std::isfinite(V)) {
             // Zero, negative, infinite or not a number; Vf stays Vf0.
             PMPa = 0.1;
@@ -76,9 +83,16 @@ bool One_Point(int i) {
             return false;
         }
         Vf = V;
-        if (Vf0 == 0.0) break;
+        if (!(ratio >= 0.1 && ratio <= 10.0)) break;  // not settled
+        if (Vf0 == 0.0) {
+            *settled = true;
+            break;
+        }
         const double rel = (Vf - Vf0) / Vf0;
-        if (std::fabs(rel) < Tolerance) break;
+        if (std::fabs(rel) < Tolerance) {
+            *settled = true;
+            break;
+        }
         const double r = V - Vf0;
         if (j > 0 && j + 1 < Max_Passes && r != ra) {
             const double secant = Vf0 - r * (Vf0 - Va) / (r - ra);
@@ -97,8 +111,9 @@ bool One_Point(int i) {
 }
 
 // Why the rows left out of the table have no point: the model gave no
-// pressure, or the host correction no positive finite volume.
-enum Omission { By_Model = 1, By_Host = 2 };
+// pressure, the host correction no positive finite volume, or its passes did
+// not settle.
+enum Omission { By_Model = 1, By_Host = 2, By_Passes = 4 };
 
 // Rows without a pressure are no data points: they are left out of the table
 // and the file, and one line after the table names their temperatures and
@@ -112,8 +127,13 @@ void Report_Rows_Left_Out(const std::vector<double>& T, int why, bool file) {
         std::cout << "the model gives no pressure";
     else if (why == By_Host)
         std::cout << "the host correction gives no positive volume";
-    else
+    else if (why == (By_Model | By_Host))
         std::cout << "the model gives no pressure or the host correction no positive volume";
+    else if (why == By_Passes)
+        std::cout << "the host correction does not settle on a volume";
+    else
+        std::cout << "the model gives no pressure or the host correction no settled, positive "
+                     "volume";
     if (T.size() <= 5) {
         std::cout << " at ";
         for (std::size_t k = 0; k < T.size(); ++k) {
@@ -148,10 +168,13 @@ void Stage_Isochore() {
         for (int i = 0; i <= steps; ++i) {
             // The models of a fixed homogenisation carry no volume (0); a
             // host volume that is not positive is no cavity at all.
-            const bool pressure = One_Point(i);
-            if (!pressure || !std::isfinite(Vf) || (Vcm > 0.0 && !(Vf > 0.0))) {
+            bool settled = false;
+            const bool pressure = One_Point(i, &settled);
+            if (!pressure || !std::isfinite(Vf) || (Vcm > 0.0 && !(Vf > 0.0)) || !settled) {
                 left_out.push_back(((Tup - Tlow) * i) / steps + Tlow);
-                omitted_why |= pressure ? By_Host : By_Model;
+                omitted_why |= !pressure ? By_Model : !settled && std::isfinite(Vf) && Vf > 0.0
+                                                           ? By_Passes
+                                                           : By_Host;
                 continue;
             }
             if (stream != nullptr)

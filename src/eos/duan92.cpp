@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <utility>
 
+#include "eos/branch.h"
 #include "eos/duan92_param.h"
 #include "globals/equation.h"
 #include "globals/numdef.h"
@@ -17,9 +17,6 @@ namespace {
 using namespace duan92_param;
 
 const double R = 8.31451;
-
-// Relative pressure misfit of an accepted volume.
-const double Root_Tolerance = 1e-6;
 
 // Per-gas ln(phi) + ln(Z) of the last fugacity evaluation, by component
 // position 0..5 (only 0, 1, 2 and 5 are used). A gas keeps its entry until an
@@ -59,17 +56,28 @@ struct Mixing {
     double dBdn[4], dCdn[4], dDdn[4], dEdn[4], dFdn[4], dGdn[4], dBetadn[4];
 };
 
-const Mixing& Mix(double* xgas, double TK) {
-    static Mixing m;
-    static bool valid = false;
-    static double last_x[10], last_T;
-    if (valid && std::memcmp(last_x, xgas, sizeof last_x) == 0 &&
-        std::memcmp(&last_T, &TK, sizeof last_T) == 0)
-        return m;
-    std::memcpy(last_x, xgas, sizeof last_x);
-    last_T = TK;
-    valid = true;
+// The mixing sums of the last composition and temperature evaluated, with
+// that state (compared bit for bit). The one state of this model that
+// outlives a call: the searches of one state, and the fugacities after
+// them, call the pressure thousands of times through public functions.
+struct Mixing_Cache {
+    bool valid = false;
+    double x[10];
+    double TK;
+    Mixing sums;
+};
+Mixing_Cache last_mixing;
 
+const Mixing& Mix(double* xgas, double TK) {
+    Mixing_Cache& c = last_mixing;
+    if (c.valid && std::memcmp(c.x, xgas, sizeof c.x) == 0 &&
+        std::memcmp(&c.TK, &TK, sizeof c.TK) == 0)
+        return c.sums;
+    std::memcpy(c.x, xgas, sizeof c.x);
+    c.TK = TK;
+    c.valid = true;
+
+    Mixing& m = c.sums;
     m = Mixing();
     int n = 0;
     Constanten(&n, xgas, TK);
@@ -135,16 +143,16 @@ const Mixing& Mix(double* xgas, double TK) {
                     const double sD4 = sD3 + rD[l];
                     const double sE4 = sE3 + rE[l];
                     const double sV4 = sV3 + rV[l];
-                    for (int m = 0; m < n; m++) {
-                        const double D = Cube((sD4 + rD[m]) * 0.2);
-                        const double V5 = Cube((sV4 + rV[m]) * 0.2);
+                    for (int q = 0; q < n; q++) {
+                        const double D = Cube((sD4 + rD[q]) * 0.2);
+                        const double V5 = Cube((sV4 + rV[q]) * 0.2);
                         const double V5_4 = (V5 * V5) * (V5 * V5);
-                        DVmix += x[i] * x[j] * x[k] * x[l] * x[m] * D * V5_4;
-                        dDdn[i] += 5 * x[j] * x[k] * x[l] * x[m] * D * V5_4;
-                        const double sE5 = sE4 + rE[m];
-                        const double sV5 = sV4 + rV[m];
-                        const double p5 = x[i] * x[j] * x[k] * x[l] * x[m];
-                        const double q5 = 6 * x[j] * x[k] * x[l] * x[m];
+                        DVmix += x[i] * x[j] * x[k] * x[l] * x[q] * D * V5_4;
+                        dDdn[i] += 5 * x[j] * x[k] * x[l] * x[q] * D * V5_4;
+                        const double sE5 = sE4 + rE[q];
+                        const double sV5 = sV4 + rV[q];
+                        const double p5 = x[i] * x[j] * x[k] * x[l] * x[q];
+                        const double q5 = 6 * x[j] * x[k] * x[l] * x[q];
                         for (int o = 0; o < n; o++) {
                             const double E = Cube((sE5 + rE[o]) * sixth);
                             const double V6 = Cube((sV5 + rV[o]) * sixth);
@@ -234,114 +242,7 @@ double Modified_LK(int what, double* xgas, double TK, double Vcm) {
 // pressure of the branch has no root) would go on for all its steps without
 // finding anything. Such a search is given up after 1000 of these landings
 // (successful searches from poor starts were seen to need up to about 540).
-struct Lost_Search {};
 const int Flat_Limit = 1000;
-int flat_evaluations = 0;
-
-double FV(double Vcm, double* array1, double* /*array2*/, double c1, double c2) {
-    const double P = Pressure_Duan92(array1, c1, Vcm);
-    if (!(std::fabs(P) > 1e-3 * std::fabs(c2)) && ++flat_evaluations > Flat_Limit)
-        throw Lost_Search{};
-    return P - c2;
-}
-
-// The root of P(V) = target on the liquid-like (what 0) or the vapour-like
-// (any other what) branch of the model's isotherm, or 0. The liquid branch is
-// walked upwards from Vlow, the vapour branch downwards from twice the
-// ideal-gas volume, in steps of 10 %, to the first crossing of the target;
-// a walk that steps over a turning point (the pressure stops falling with
-// the volume) looks at the extreme it stepped over and otherwise ends: the
-// branch does not reach the target. The bracket is refined by Illinois
-// steps; `known`, a root found before, is kept where it lies in the bracket.
-template <class P_of_V>
-double Branch_Root(P_of_V P, int what, double Vlow, double TK, double target,
-                   double known) {
-    const double step = 1.1;
-    auto f = [&](double V) { return P(V) - target; };
-    // Extreme of f between lo and hi (a minimum when minimum), golden section.
-    auto extreme = [&](double lo, double hi, bool minimum) {
-        const double g = 0.6180339887498949;
-        double c = hi - g * (hi - lo), d = lo + g * (hi - lo);
-        double fc = f(c), fd = f(d);
-        for (int j = 0; j < 80; j++) {
-            if ((fc < fd) == minimum) {
-                hi = d;
-                d = c;
-                fd = fc;
-                c = hi - g * (hi - lo);
-                fc = f(c);
-            } else {
-                lo = c;
-                c = d;
-                fc = fd;
-                d = lo + g * (hi - lo);
-                fd = f(d);
-            }
-        }
-        return 0.5 * (lo + hi);
-    };
-    auto refine = [&](double a, double b) {
-        if (a > b) std::swap(a, b);
-        if (known >= a && known <= b && std::fabs(f(known)) <= 1e-6 * std::fabs(target))
-            return known;
-        double fa = f(a), fb = f(b);
-        for (int j = 0; j < 200 && b - a > 1e-15 * b; j++) {
-            double x = b - fb * (b - a) / (fb - fa);
-            if (!(x > a && x < b)) x = 0.5 * (a + b);
-            const double fx = f(x);
-            if (fx == 0) return x;
-            if ((fx > 0) == (fa > 0)) {
-                a = x;
-                fa = fx;
-                fb *= 0.5;
-            } else {
-                b = x;
-                fb = fx;
-                fa *= 0.5;
-            }
-        }
-        return std::fabs(fa) < std::fabs(fb) ? a : b;
-    };
-    const double R = 8.31451;
-    // Above the volume the walks start from: at pressures where twice the
-    // ideal-gas volume lies below Vlow, from just above Vlow.
-    double high = std::fmax(2 * R * TK / target, Vlow * step);
-    for (int k = 0; !(f(high) < 0); k++) {
-        if (k == 60) return 0.0;
-        high *= 2;
-    }
-    if (what == 0) {
-        double before = Vlow, a = Vlow, fa = f(a);
-        if (!(fa > 0)) return 0.0;
-        while (a < high) {
-            const double b = std::fmin(a * step, high);
-            const double fb = f(b);
-            if (!(fb > 0)) return refine(a, b);
-            if (fb >= fa) {
-                const double end = extreme(before, b, true);
-                return f(end) <= 0 ? refine(before, end) : 0.0;
-            }
-            before = a;
-            a = b;
-            fa = fb;
-        }
-        return 0.0;
-    }
-    double above = high, b = high, fb = f(b);
-    while (b > Vlow) {
-        const double a = std::fmax(b / step, Vlow);
-        const double fa = f(a);
-        if (!(fa < 0)) return refine(a, b);
-        if (fa <= fb) {
-            const double end = extreme(a, above, false);
-            return f(end) >= 0 ? refine(end, above) : 0.0;
-        }
-        above = b;
-        b = a;
-        fb = fa;
-    }
-    return 0.0;
-}
 
 }  // namespace
 
@@ -354,19 +255,24 @@ double Pressure_Duan92(double* xgas, double TK, double Vcm) {
 
 double Volume_Duan92(double first, double* xgas, double TK, double PMPa) {
     if (!(TK > 0)) return 0.0;
-    double V = 0.0;
-    flat_evaluations = 0;
-    try {
-        V = RootSectant(FV, 0.9 * first, 2 * first, xgas, empty, TK, PMPa, 1e-12, 3000);
-    } catch (const Lost_Search&) {
-        return 0.0;
-    }
+    // The residual of the volume search; not a number once the search has
+    // landed Flat_Limit times where the pressure is negligible, which ends it.
+    int flat_landings = 0;
+    auto residual = [&](double Vcm) {
+        const double P = Pressure_Duan92(xgas, TK, Vcm);
+        if (!(std::fabs(P) > 1e-3 * std::fabs(PMPa)) && ++flat_landings > Flat_Limit)
+            return std::nan("");
+        return P - PMPa;
+    };
+    const Secant_Result r = Secant_Search(residual, 0.9 * first, 2 * first, 1e-12, 3000, true);
+    if (r.end != Secant_Outcome::Root) return 0.0;
+    const double V = r.x;
     // Only a root of the model where it is defined is a volume: the search
     // can also end on a subnormal or tiny number in the flat region, or on a
     // volume whose pressure is not the one asked for.
     if (!(V > 10) || !std::isfinite(V)) return 0.0;
     const double P = Pressure_Duan92(xgas, TK, V);
-    if (!(std::fabs(P - PMPa) <= Root_Tolerance * std::fabs(PMPa))) return 0.0;
+    if (!Reproduces_Pressure(P - PMPa, PMPa)) return 0.0;
     return V;
 }
 

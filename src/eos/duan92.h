@@ -4,6 +4,12 @@
 // enter the equation, the other six count only in the sum the fractions are
 // divided by (when it differs from 1 and is positive). The caller's array is
 // never written. T in K, P in MPa, V in cm3/mol.
+//
+// The mixing sums of the last composition and temperature evaluated are kept
+// from one call to the next (the volume searches and the fugacities of one
+// state evaluate the pressure thousands of times): the one state of the
+// model that outlives a call. The results are those of a fresh evaluation,
+// bit for bit; the functions are not safe to call from two threads at once.
 #pragma once
 
 // Pressure (MPa); 0.0 unless Vcm > 10 and TK > 0.

@@ -4,8 +4,8 @@
 #include "eos/duan96.h"
 
 #include <cmath>
-#include <utility>
 
+#include "eos/branch.h"
 #include "globals/equation.h"
 #include "globals/numdef.h"
 
@@ -154,104 +154,6 @@ double Pressure_Of(const Mixture& m, double TK, double Vcm) {
 double FV(double Vcm, double* /*xgas*/, double* mix, double TK, double PMPa) {
     const Mixture m{mix[0], mix[1], mix[2], mix[3]};
     return Pressure_Of(m, TK, Vcm) - PMPa;
-}
-
-// The root of P(V) = target on the liquid-like (what 0) or the vapour-like
-// (any other what) branch of the model's isotherm, or 0. The liquid branch is
-// walked upwards from Vlow, the vapour branch downwards from twice the
-// ideal-gas volume, in steps of 10 %, to the first crossing of the target;
-// a walk that steps over a turning point (the pressure stops falling with
-// the volume) looks at the extreme it stepped over and otherwise ends: the
-// branch does not reach the target. The bracket is refined by Illinois
-// steps; `known`, a root found before, is kept where it lies in the bracket.
-template <class P_of_V>
-double Branch_Root(P_of_V P, int what, double Vlow, double TK, double target,
-                   double known) {
-    const double step = 1.1;
-    auto f = [&](double V) { return P(V) - target; };
-    // Extreme of f between lo and hi (a minimum when minimum), golden section.
-    auto extreme = [&](double lo, double hi, bool minimum) {
-        const double g = 0.6180339887498949;
-        double c = hi - g * (hi - lo), d = lo + g * (hi - lo);
-        double fc = f(c), fd = f(d);
-        for (int j = 0; j < 80; j++) {
-            if ((fc < fd) == minimum) {
-                hi = d;
-                d = c;
-                fd = fc;
-                c = hi - g * (hi - lo);
-                fc = f(c);
-            } else {
-                lo = c;
-                c = d;
-                fc = fd;
-                d = lo + g * (hi - lo);
-                fd = f(d);
-            }
-        }
-        return 0.5 * (lo + hi);
-    };
-    auto refine = [&](double a, double b) {
-        if (a > b) std::swap(a, b);
-        if (known >= a && known <= b && std::fabs(f(known)) <= 1e-6 * std::fabs(target))
-            return known;
-        double fa = f(a), fb = f(b);
-        for (int j = 0; j < 200 && b - a > 1e-15 * b; j++) {
-            double x = b - fb * (b - a) / (fb - fa);
-            if (!(x > a && x < b)) x = 0.5 * (a + b);
-            const double fx = f(x);
-            if (fx == 0) return x;
-            if ((fx > 0) == (fa > 0)) {
-                a = x;
-                fa = fx;
-                fb *= 0.5;
-            } else {
-                b = x;
-                fb = fx;
-                fa *= 0.5;
-            }
-        }
-        return std::fabs(fa) < std::fabs(fb) ? a : b;
-    };
-    const double R = 8.31451;
-    // Above the volume the walks start from: at pressures where twice the
-    // ideal-gas volume lies below Vlow, from just above Vlow.
-    double high = std::fmax(2 * R * TK / target, Vlow * step);
-    for (int k = 0; !(f(high) < 0); k++) {
-        if (k == 60) return 0.0;
-        high *= 2;
-    }
-    if (what == 0) {
-        double before = Vlow, a = Vlow, fa = f(a);
-        if (!(fa > 0)) return 0.0;
-        while (a < high) {
-            const double b = std::fmin(a * step, high);
-            const double fb = f(b);
-            if (!(fb > 0)) return refine(a, b);
-            if (fb >= fa) {
-                const double end = extreme(before, b, true);
-                return f(end) <= 0 ? refine(before, end) : 0.0;
-            }
-            before = a;
-            a = b;
-            fa = fb;
-        }
-        return 0.0;
-    }
-    double above = high, b = high, fb = f(b);
-    while (b > Vlow) {
-        const double a = std::fmax(b / step, Vlow);
-        const double fa = f(a);
-        if (!(fa < 0)) return refine(a, b);
-        if (fa <= fb) {
-            const double end = extreme(a, above, false);
-            return f(end) >= 0 ? refine(end, above) : 0.0;
-        }
-        above = b;
-        b = a;
-        fb = fa;
-    }
-    return 0.0;
 }
 
 }  // namespace

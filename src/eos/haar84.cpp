@@ -168,7 +168,9 @@ struct Point {
 Point At(double V, double TK, double PMPa) { return {V, FV(V, empty, empty, TK, PMPa)}; }
 
 // A root as far as the rounding of the cancelling residual sums allows.
-bool Is_Root(double f, double PMPa) { return std::fabs(f) <= 1e-9 * PMPa + 1e-8; }
+bool Is_Root(double f, double PMPa) {
+    return std::fabs(f) <= Pressure_Match_Haar84 * PMPa + Pressure_Floor_Haar84;
+}
 
 // Secant search from V1 and V2 with full steps, until a step is below 1e-11
 // of the volume (the secant then has the root to far better than that).
@@ -224,23 +226,13 @@ bool On_Branch(Branch branch, const Secant_End& e, double PMPa) {
 double Refine(Point a, Point b, double TK, double PMPa) {
     if (a.f == 0) return a.V;
     if (b.f == 0) return b.V;
-    double xa = std::log(a.V), xb = std::log(b.V);
-    for (int j = 0; j < 200; ++j) {
-        double x = xb - b.f * (xb - xa) / (b.f - a.f);
-        if (!(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) x = 0.5 * (xa + xb);
-        const Point c = At(std::exp(x), TK, PMPa);
-        if (c.f == 0) return c.V;
-        if ((c.f > 0) == (b.f > 0)) {
-            a.f *= 0.5;
-        } else {
-            a = b;
-            xa = xb;
-        }
-        b = c;
-        xb = x;
-        if (std::fabs(xb - xa) <= 4e-16 * std::fabs(xb)) break;
-    }
-    return std::fabs(a.f) < std::fabs(b.f) ? a.V : b.V;
+    Illinois_Options o;
+    o.width = 4e-16;
+    o.test_first = false;
+    const Illinois_Result r = Illinois_Newest(
+        [&](double V) { return At(V, TK, PMPa).f; }, [](double V) { return std::log(V); },
+        [](double x) { return std::exp(x); }, a.V, a.f, b.V, b.f, o);
+    return r.Best().v;
 }
 
 // Golden-section search for the extremum of P between two volumes: the

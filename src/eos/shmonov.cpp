@@ -17,21 +17,17 @@ double FP(double PMPa, double* /*nix1*/, double* /*nix2*/, double TK, double Vcm
     return Volume_Shmonov(TK, PMPa) - Vcm;
 }
 
-// A start pressure inside the fit's range, for when the caller's start is
-// not positive or leads nowhere.
-const double RESTART_MPA = 300.0;
-
 double Search(double first, double TK, double Vcm) {
     return RootSectant(FP, 0.9 * first, 2.0 * first, empty, empty, TK, Vcm, 1e-6, 3000);
 }
 
-// A pressure above the limit whose volume is Vcm to the search's accuracy,
+// A pressure above the limit whose volume reproduces Vcm to the search's accuracy,
 // on a stretch where the volume falls with pressure (below 773.15 K the
 // volume rises from minus infinity just above the limit).
 bool Is_Root(double P, double TK, double Vcm) {
     if (!(10.0 * P > PLIMIT_BAR && P < 1e300)) return false;
     const double V = Volume_Shmonov(TK, P);
-    if (!(std::fabs(V - Vcm) <= 1e-5 * Vcm)) return false;
+    if (!Reproduces_Volume(V - Vcm, Vcm, Volume_Match_Shmonov)) return false;
     return Volume_Shmonov(TK, P * (1 + 1e-6)) < V;
 }
 
@@ -53,6 +49,6 @@ double Pressure_Shmonov(double first, double TK, double Vcm) {
         const double P = Search(first, TK, Vcm);
         if (Is_Root(P, TK, Vcm)) return P;
     }
-    const double P = Search(RESTART_MPA, TK, Vcm);
+    const double P = Search(Restart_Pressure, TK, Vcm);
     return Is_Root(P, TK, Vcm) ? P : 0.0;
 }

@@ -16,20 +16,16 @@ double FP(double PMPa, double* xgas, double* /*nix*/, double TK, double Vcm) {
     return Volume_Sterner91(xgas, TK, PMPa) - Vcm;
 }
 
-// A start pressure inside the fit's range, for when the caller's start is
-// not positive or leads nowhere.
-const double RESTART_MPA = 300.0;
-
-// A pressure above the limit whose volume is Vcm to 1e-6, on a stretch where
+// A pressure above the limit whose volume reproduces Vcm, on a stretch where
 // the volume falls with pressure.
 bool Is_Root(double P, double* xgas, double TK, double Vcm) {
     if (!(10.0 * P > PLIMIT_BAR && P < 1e300)) return false;
     const double V = Volume_Sterner91(xgas, TK, P);
-    if (!(std::fabs(V - Vcm) <= 1e-6 * Vcm)) return false;
+    if (!Reproduces_Volume(V - Vcm, Vcm)) return false;
     return Volume_Sterner91(xgas, TK, P * (1 + 1e-6)) < V;
 }
 
-// The root on the falling stretch of V(P), bracketed from RESTART_MPA: upward
+// The root on the falling stretch of V(P), bracketed from Restart_Pressure: upward
 // by doubling when the volume there is still above Vcm, else down toward the
 // limit by halving the distance, which ends when the volume stops rising
 // (below 773.15 K the CO2 volume turns down to minus infinity just above the
@@ -37,7 +33,7 @@ bool Is_Root(double P, double* xgas, double TK, double Vcm) {
 // no root is bracketed.
 double Bracket_Search(double* xgas, double TK, double Vcm) {
     const double Plim = 0.1 * PLIMIT_BAR;
-    double a = RESTART_MPA, fa = FP(a, xgas, empty, TK, Vcm);  // fa > 0 below the root
+    double a = Restart_Pressure, fa = FP(a, xgas, empty, TK, Vcm);  // fa > 0 below the root
     double b = a, fb = fa;
     if (fa > 0) {
         for (int k = 0; !(fb < 0); ++k) {
@@ -56,22 +52,11 @@ double Bracket_Search(double* xgas, double TK, double Vcm) {
             if (!(fa > fb)) return 0.0;
         }
     }
-    double xa = std::log(a), xb = std::log(b);
-    for (int j = 0; j < 200 && std::fabs(xb - xa) > 1e-15 * std::fabs(xb); ++j) {
-        double x = xb - fb * (xb - xa) / (fb - fa);
-        if (!(x > std::fmin(xa, xb) && x < std::fmax(xa, xb))) x = 0.5 * (xa + xb);
-        const double fx = FP(std::exp(x), xgas, empty, TK, Vcm);
-        if (fx == 0) return std::exp(x);
-        if ((fx > 0) == (fb > 0)) {
-            fa *= 0.5;
-        } else {
-            xa = xb;
-            fa = fb;
-        }
-        xb = x;
-        fb = fx;
-    }
-    return std::exp(std::fabs(fa) < std::fabs(fb) ? xa : xb);
+    auto f = [&](double P) { return FP(P, xgas, empty, TK, Vcm); };
+    auto to_x = [](double P) { return std::log(P); };
+    auto from_x = [](double x) { return std::exp(x); };
+    const Illinois_Result r = Illinois_Newest(f, to_x, from_x, a, fa, b, fb, {});
+    return std::exp(r.Best().x);
 }
 
 }  // namespace
@@ -107,7 +92,7 @@ double Pressure_Sterner91(double first, double* xgas, double TK, double Vcm) {
     if (!(TK > 0 && Vcm > 0)) return 0.0;
     // Without CO2 the volume is x(H2O) times the water volume, which is
     // above 10 cm3/mol wherever the water equation has one: a volume that
-    // no root reproduces (to the 1e-6 of Is_Root) has no pressure.
+    // no root reproduces (to the Volume_Match of Is_Root) has no pressure.
     if (xgas[1] == 0.0 && Vcm * (1 + 1e-6) < 10.0 * xgas[0]) return 0.0;
     // Without CO2 the volume also falls with the pressure all the way from
     // the fit's lower limit: a volume above the one at the limit would need

@@ -173,46 +173,8 @@ double RealChoice3(int what, double re0, double re1, double re2, double im0,
 double RootSectant(Residual func, double x1, double x2, double* array1,
                    double* array2, double c1, double c2, double accuracy,
                    int maxit) {
-    const double f1 = func(x1, array1, array2, c1, c2);
-    const double f2 = func(x2, array1, array2, c1, c2);
-    double result, xlow, fhigh, flow;
-    // Iterate from the start value with the smaller residual (x2 on a tie).
-    if (std::fabs(f1) < std::fabs(f2)) {
-        result = x1;
-        xlow = x2;
-        fhigh = f1;
-        flow = f2;
-    } else {
-        result = x2;
-        xlow = x1;
-        fhigh = f2;
-        flow = f1;
-    }
-    double dx = (result - xlow) * 0.5;
-    const double damping = (maxit <= 1000) ? 1.0 : (maxit <= 2000) ? 0.5 : 0.25;
-
-    for (int j = 1; j <= maxit; ++j) {
-        if (fhigh == flow && fhigh != 0) {
-            if (xlow == result) {
-                dx = 2 * dx;
-            } else {
-                dx = (result - xlow) * 0.5;
-            }
-        } else if (fhigh == 0 && flow == 0) {
-            // Both start values are roots: the secant step would be 0/0.
-            return result;
-        } else {
-            dx = (xlow - result) * damping * fhigh / (fhigh - flow);
-        }
-        xlow = result;
-        flow = fhigh;
-        result = result + dx;
-        if (result <= 0) result = (result - dx) * 0.5;
-        fhigh = func(result, array1, array2, c1, c2);
-        if (result == 0 || std::fabs(dx) > 1e300) return 0.0;
-        const double relatif = dx / result;
-        if (std::fabs(relatif) < accuracy) return result;
-        if (fhigh == 0) return result;
-    }
-    return 0.0;
+    const Secant_Result r = Secant_Search(
+        [&](double x) { return func(x, array1, array2, c1, c2); }, x1, x2, accuracy, maxit,
+        false);
+    return r.end == Secant_Outcome::Root ? r.x : 0.0;
 }

@@ -164,7 +164,7 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
                 (xsalt[0] + xsalt[1] + 2.0 * (xsalt[2] + xsalt[3] + xsalt[4])) / n;
         }
 
-        const double phi = Osmotic_Coefficient(ref, TK, PMPa, molal);
+        const double osmotic = Osmotic_Coefficient(ref, TK, PMPa, molal);
 
         // Activity of water in the gas-free salt solution, carried over to
         // the solution with its dissolved gases at the same activity
@@ -173,7 +173,7 @@ void Ice_Melting_Molality(int ref, int mode, double* ygas, double* mole_ratio,
                             iCa.Molefraction[aq] + iMg.Molefraction[aq] +
                             iFe.Molefraction[aq] + iCl.Molefraction[aq];
         const double xw = H2O.Molefraction[aq];
-        const double a = std::exp(-phi * ions / xw);
+        const double a = std::exp(-osmotic * ions / xw);
         const double xb = xw / (ions + xw);
         const double gamma = a / xb;
         H2O.Activity[aq] = gamma * xw;

@@ -741,8 +741,18 @@ TEST_F(DorvacRun, KellFarOutsideItsRangeGivesNoRows) {
     };
     const Case cases[] = {
         {"1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 50\n2 y\n1 1\n250 300 1\nkell.txt\n",
-         "\n\n\t2 of the 2 rows are left out: the model gives no pressure at 523.15 and "
-         "573.15 K; no row has a pressure, the file holds the header alone\n"},
+         "\n\n\t2 of the 2 rows are left out: the model gives no pressure or the host "
+         "correction no settled, positive volume at 523.15 and 573.15 K; no row has a "
+         "pressure, the file holds the header alone\n"},
+        // Lee & Kesler for an H2-rich gas squeezed to 4.58 cm3/mol: TPa
+        // pressures, at which quartz's volume equation gives 1e11 times its
+        // volume; the passes leapt between the two volumes for 100 passes
+        // and the rows showed 3.6e6 MPa with a cavity of 4.3e11 cm3/mol.
+        {"2\n1\n2.00851 5.16055 2.86229 0.33699\n0 0.0553353 0 0 0 0 0 0.660889 0 0\n"
+         "2 1.14737\n4 y\n1 1\n442.483 524.78 1000\nkell.txt\n",
+         "\n\n\t1001 of the 1001 rows are left out: the host correction does not settle on a "
+         "volume from 715.633 to 797.93 K; no row has a pressure, the file holds the header "
+         "alone\n"},
         {"1\n1 0 0 0 0 0 0 0 0 0\n0 0 0 0\n1 842.68\n34 y\n10 1\n241.8 250 1\nkell.txt\n",
          " rows are left out: "},
     };

@@ -221,4 +221,118 @@ TEST(RootSectant, HandsItsArgumentsToTheResidual) {
     EXPECT_NEAR(root, 15.0, 1e-10);
 }
 
+// The ends of the secant search, with and without early ends. RootSectant
+// gives its root only where the search ends on one.
+TEST(SecantSearch, EndsAsReported) {
+    struct Case {
+        const char* what;
+        double (*f)(double);
+        double x1, x2, accuracy;
+        int maxit;
+        Secant_Outcome early, full;  // with and without early ends
+        double root;                 // the root where one is found, else 0
+    };
+    const Case cases[] = {
+        {"x^2 - 2", [](double x) { return x * x - 2; }, 1, 2, 1e-12, 100,
+         Secant_Outcome::Root, Secant_Outcome::Root, std::sqrt(2.0)},
+        // -1/x from 1e200 and 2e200: the secant steps grow as the Fibonacci
+        // numbers do and pass 1e300 after some 480 steps.
+        {"-1/x", [](double x) { return -1 / x; }, 1e200, 2e200, 1e-12, 1000,
+         Secant_Outcome::No_Root, Secant_Outcome::No_Root, 0},
+        // The first secant step lands on 5, where the residual is no number.
+        {"nan beyond 3", [](double x) { return x > 3 ? std::nan("") : x - 5; }, 1, 2, 1e-12,
+         100, Secant_Outcome::Not_Number, Secant_Outcome::Step_Limit, 0},
+        // A relative step of 1e-17 is below one ulp: the iteration ends up
+        // circling ln 3.000411 within a few ulps.
+        {"exp(x) - 3.000411", [](double x) { return std::exp(x) - 3.000411; }, 1, 1.2, 1e-17,
+         3000, Secant_Outcome::Cycle, Secant_Outcome::Step_Limit, 0},
+        {"two steps", [](double x) { return x * x - 2; }, 1e3, 2e3, 1e-12, 2,
+         Secant_Outcome::Step_Limit, Secant_Outcome::Step_Limit, 0},
+    };
+    for (const Case& c : cases) {
+        const Secant_Result early = Secant_Search(c.f, c.x1, c.x2, c.accuracy, c.maxit, true);
+        const Secant_Result full = Secant_Search(c.f, c.x1, c.x2, c.accuracy, c.maxit, false);
+        EXPECT_EQ(static_cast<int>(early.end), static_cast<int>(c.early)) << c.what;
+        EXPECT_EQ(static_cast<int>(full.end), static_cast<int>(c.full)) << c.what;
+        if (c.root != 0) {
+            EXPECT_NEAR(early.x, c.root, 1e-15 * c.root) << c.what;
+            EXPECT_EQ(early.x, full.x) << c.what;
+        }
+    }
+}
+
+TEST(SecantSearch, CycleReportsItsSpanAndBestIterate) {
+    const double root = std::log(3.000411);
+    const Secant_Result r = Secant_Search([](double x) { return std::exp(x) - 3.000411; }, 1,
+                                          1.2, 1e-17, 3000, true);
+    ASSERT_EQ(static_cast<int>(r.end), static_cast<int>(Secant_Outcome::Cycle));
+    EXPECT_LE(r.lowest, r.best);
+    EXPECT_LE(r.best, r.highest);
+    EXPECT_NEAR(r.lowest, root, 8e-16);
+    EXPECT_NEAR(r.highest, root, 8e-16);
+    EXPECT_LE(r.best_f, 1e-15);
+    // Without early ends the search runs to its step limit: RootSectant 0.
+    EXPECT_EQ(RootSectant([](double x, double*, double*, double, double) {
+                  return std::exp(x) - 3.000411;
+              }, 1, 1.2, empty, empty, 0, 0, 1e-17, 3000),
+              0.0);
+}
+
+TEST(IllinoisOrdered, FindsBracketedRoots) {
+    EXPECT_NEAR(Illinois_Ordered([](double x) { return x * x * x - 2; }, 1, 2), std::cbrt(2.0),
+                2e-15);  // the bracket closes to 1e-15 of b
+    EXPECT_NEAR(Illinois_Ordered([](double x) { return std::cos(x); }, 1, 2), 2 * std::atan(1.0),
+                2e-15);  // the bracket closes to 1e-15 of b
+    // The first secant step lands on the root exactly.
+    EXPECT_EQ(Illinois_Ordered([](double x) { return x - 2; }, 1, 4), 2.0);
+}
+
+TEST(IllinoisNewest, EndsAsReported) {
+    auto log = [](double x) { return std::log(x); };
+    auto exp = [](double x) { return std::exp(x); };
+    auto id = [](double x) { return x; };
+    // A volume falling with pressure, 1/P - 1/7, refined on ln P.
+    auto v = [](double P) { return 1 / P - 1.0 / 7; };
+    const Illinois_Result r = Illinois_Newest(v, log, exp, 1.0, v(1.0), 100.0, v(100.0), {});
+    EXPECT_EQ(static_cast<int>(r.end), static_cast<int>(Illinois_End::Width));
+    EXPECT_NEAR(std::exp(r.Best().x), 7.0, 1e-13);
+    EXPECT_NEAR(r.Best().v, 7.0, 1e-13);
+
+    auto line = [](double x) { return 2 - x; };
+    const Illinois_Result z = Illinois_Newest(line, id, id, 1.0, 1.0, 4.0, -2.0, {});
+    EXPECT_EQ(static_cast<int>(z.end), static_cast<int>(Illinois_End::Zero));
+    EXPECT_EQ(z.b.v, 2.0);
+
+    // A drop with no root at 2: the bracket closes on it with residuals of 1.
+    auto drop = [](double x) { return x < 2 ? 1.0 : -1.0; };
+    Illinois_Options o;
+    o.floor = 1.0;
+    const Illinois_Result w = Illinois_Newest(drop, id, id, 1.0, 1.0, 3.0, -1.0, o);
+    EXPECT_EQ(static_cast<int>(w.end), static_cast<int>(Illinois_End::Width));
+    EXPECT_EQ(std::fabs(w.Best_True().t), 1.0);
+    EXPECT_NEAR(w.Best().v, 2.0, 1e-14);
+    o.give_up_width = 1e-9;
+    o.give_up_residual = 0.5;
+    const Illinois_Result g = Illinois_Newest(drop, id, id, 1.0, 1.0, 3.0, -1.0, o);
+    EXPECT_EQ(static_cast<int>(g.end), static_cast<int>(Illinois_End::Gave_Up));
+    EXPECT_LT(std::fabs(g.b.x - g.a.x), 1e-9 * 2.0);
+
+    o = Illinois_Options();
+    o.maxit = 3;
+    const Illinois_Result s = Illinois_Newest(v, log, exp, 1.0, v(1.0), 100.0, v(100.0), o);
+    EXPECT_EQ(static_cast<int>(s.end), static_cast<int>(Illinois_End::Step_Limit));
+    EXPECT_LT(s.a.v, 100.0);
+}
+
+TEST(RootTests, ReproducedPressureAndVolume) {
+    EXPECT_TRUE(Reproduces_Pressure(0.99e-6 * 100, 100));
+    EXPECT_FALSE(Reproduces_Pressure(1.01e-6 * 100, 100));
+    EXPECT_TRUE(Reproduces_Pressure(-0.99e-6 * 100, -100));  // a target below 0
+    EXPECT_TRUE(Reproduces_Volume(-0.99e-6 * 50, 50));
+    EXPECT_FALSE(Reproduces_Volume(1.01e-6 * 50, 50));
+    EXPECT_TRUE(Reproduces_Volume(0.99e-5 * 50, 50, Volume_Match_Shmonov));
+    EXPECT_FALSE(Reproduces_Pressure(std::nan(""), 100));
+    EXPECT_FALSE(Reproduces_Volume(std::nan(""), 50));
+}
+
 }  // namespace
