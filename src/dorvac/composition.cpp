@@ -9,6 +9,7 @@
 // taken with water alone (molality per 1000 g of water).
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "dorvac/dorvac.h"
 #include "globals/console.h"
@@ -28,16 +29,6 @@ const char* const Gas_Labels[10] = {
     "\tx(H2S)  = ", "\tx(NH3)  = ", "\tx(H2)   = ", "\tx(O2)   = ", "\tx(CO)   = "};
 const char* const Ion_Labels[5] = {"\tx(Na+)  = ", "\tx(K+)   = ", "\tx(Ca++) = ",
                                    "\tx(Mg++) = ", "\tx(Cl-)  = "};
-
-// An amount-of-substance fraction: a negative one or one above 1 is no
-// amount of anything, and far out of that range the sums overflow.
-double Ask_Fraction(const char* label) {
-    for (;;) {
-        const double x = Ask_Number(label);
-        if (x >= 0.0 && x <= 1.0) return x;
-        std::cout << "\n\tERROR: a fraction must lie between 0 and 1\n";
-    }
-}
 
 // A menu of n items with a range check; a token that is no integer counts as
 // out of range and shows the items again.
@@ -83,26 +74,24 @@ void Salinity() {
             // A negative molality is no salt; one so large that its mass
             // overflows gives no mass%.
             for (;;) {
-                const double m = Ask_Number(Molality_Prompts[k]);
+                const double m = Ask_Within(
+                    Molality_Prompts[k],
+                    At_Least(0.0, "\n\tERROR: molality must not be negative\n"), No_End());
                 const double W = 100.0 * m * M / (m * M + 1000.0);
-                if (m >= 0.0 && std::isfinite(W)) {
+                if (std::isfinite(W)) {
                     s.Molality = m;
                     s.Weight = W;
                     break;
                 }
-                std::cout << (m < 0.0 ? "\n\tERROR: molality must not be negative\n"
-                                      : "\n\tERROR: molality too large\n");
+                std::cout << "\n\tERROR: molality too large\n";
             }
         } else {
             // A salt of 100 mass% or more leaves no water: its molality would
             // be infinite (or negative), and the fractions of the solution
             // derived from it not a number. Such a value is asked again.
-            double W = Ask_Number(Mass_Prompts[k]);
-            while (!(W < 100.0 && W >= 0.0)) {
-                std::cout << (W < 0.0 ? "\n\tERROR: mass% must not be negative\n"
-                                      : "\n\tERROR: mass% must be below 100\n");
-                W = Ask_Number(Mass_Prompts[k]);
-            }
+            const double W =
+                Ask_Within(Mass_Prompts[k], At_Least(0.0, "\n\tERROR: mass% must not be negative\n"),
+                           Below(100.0, "\n\tERROR: mass% must be below 100\n"));
             s.Weight = W;
             s.Molality = 1000.0 * W / ((100.0 - W) * M);
         }
@@ -196,13 +185,11 @@ void Salinity_From_Ions() {
 // small that the other overflows is refused as well), and the density is at
 // most Highest_Density (no fluid of an inclusion is denser).
 double Ask_Bulk_Value(const char* prompt, const char* not_positive, const char* overflow,
-                      const char* too_dense, bool is_density, double Mmean, double* other) {
+                      const std::string& too_dense, bool is_density, double Mmean,
+                      double* other) {
+    const Number_End low = Above(0.0, std::string("\n\tERROR: ") + not_positive + "\n");
     for (;;) {
-        const double x = Ask_Number(prompt);
-        if (x <= 0.0) {
-            std::cout << "\n\tERROR: " << not_positive << "\n";
-            continue;
-        }
+        const double x = Ask_Within(prompt, low, No_End());
         *other = Mmean / x;
         if (!(*other > 0.0 && std::isfinite(*other))) {
             std::cout << "\n\tERROR: " << overflow << "\n";
@@ -244,13 +231,15 @@ void Stage_Density() {
     if (choice == 1) {
         Vcm = Ask_Bulk_Value("\n\tMolar Volume (cc/mol) = ", "molar volume must be larger than 0",
                              "this molar volume gives no finite density",
-                             "this molar volume gives a density above 3 g/cc", false, Mmean,
-                             &Dens);
+                             "this molar volume gives a density above " +
+                                 Bound_Text(Highest_Density) + " g/cc",
+                             false, Mmean, &Dens);
         std::cout << "\n\tDensity = " << Dens << " g/cc";
     } else {
         Dens = Ask_Bulk_Value("\n\tDensity (g/cc) = ", "density must be larger than 0",
                               "this density gives no finite molar volume",
-                              "the density must be at most 3 g/cc", true, Mmean, &Vcm);
+                              "the density must be at most " + Bound_Text(Highest_Density) + " g/cc",
+                              true, Mmean, &Vcm);
         std::cout << "\n\tMolar volume = " << Vcm << " cc/mol";
     }
 }

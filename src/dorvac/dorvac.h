@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 namespace dorvac {
 
@@ -83,6 +84,8 @@ extern const char* const Separator;
 // Temperatures a user may type (K): above absolute zero and at most
 // Highest_Temperature (10,000 K).
 bool Temperature_Allowed(double TK);
+// The line that refuses a temperature beyond those bounds.
+std::string Temperature_Refusal();
 // Asks a temperature in degC until it lies within those bounds; in K.
 double Ask_Temperature(const char* prompt);
 

@@ -103,8 +103,7 @@ void Reference_Point() {
         P0 = Ask_Number("\tPressure (bar) =  ") / 10.0;
         if (Temperature_Allowed(T0) && P0 > 0.0) break;
         if (T0 > 0.0 && P0 > 0.0)
-            std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
-                         " and at most 9726.85 \xB0" "C\n";
+            std::cout << Temperature_Refusal();
         else
             std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
                          " and the pressure above 0 bar\n";

@@ -57,13 +57,16 @@ double Known_Th() {
 
 bool Temperature_Allowed(double TK) { return TK > 0.0 && TK <= Highest_Temperature; }
 
+std::string Temperature_Refusal() {
+    return "\n\tERROR: the temperature should be above -273.15 \xB0" "C and at most " +
+           Bound_Text(Highest_Temperature - 273.15) + " \xB0" "C\n";
+}
+
 double Ask_Temperature(const char* prompt) {
-    for (;;) {
-        const double TK = Ask_Number(prompt) + 273.15;
-        if (Temperature_Allowed(TK)) return TK;
-        std::cout << "\n\tERROR: the temperature should be above -273.15 \xB0" "C"
-                     " and at most 9726.85 \xB0" "C\n";
-    }
+    const std::string refusal = Temperature_Refusal();
+    return Ask_Within(prompt, Above(0.0, refusal, 273.15),
+                      At_Most(Highest_Temperature, refusal, 273.15)) +
+           273.15;
 }
 
 void Stage_Range() {
@@ -88,15 +91,10 @@ void Stage_Range() {
                      "the one-phase model's pressure\n";
 
     // The loop divides the range by the number of steps.
-    for (;;) {
-        steps = Ask_Integer("\n\tAmount of steps (integer) : ");
-        if (steps > Max_Steps)
-            std::cout << "\n\tERROR: the amount of steps should be at most 100000\n";
-        else if (steps < 1)
-            std::cout << "\n\tERROR: the amount of steps should be at least 1\n";
-        else
-            break;
-    }
+    steps = Ask_Integer_Within(
+        "\n\tAmount of steps (integer) : ", 1,
+        "\n\tERROR: the amount of steps should be at least 1\n", Max_Steps,
+        "\n\tERROR: the amount of steps should be at most " + std::to_string(Max_Steps) + "\n");
 
     std::cout << '\n' << Separator;
     // One token of at most 24 characters; a longer one is refused and the

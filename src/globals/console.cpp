@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -136,4 +137,72 @@ int Ask_Integer(const char* prompt) {
         std::cout << prompt << std::flush;
     } while (!Read_Integer(&n));
     return n;
+}
+
+Number_End At_Least(double value, std::string refusal, double shift) {
+    return {true, value, true, std::move(refusal), shift};
+}
+Number_End Above(double value, std::string refusal, double shift) {
+    return {true, value, false, std::move(refusal), shift};
+}
+Number_End At_Most(double value, std::string refusal, double shift) {
+    return {true, value, true, std::move(refusal), shift};
+}
+Number_End Below(double value, std::string refusal, double shift) {
+    return {true, value, false, std::move(refusal), shift};
+}
+Number_End No_End() { return {false, 0.0, true, std::string(), 0.0}; }
+
+bool Ask_Within_Once(const char* prompt, const Number_End& low, const Number_End& high,
+                     double* x) {
+    const double typed = Ask_Number(prompt);
+    *x = typed;
+    if (low.bounded) {
+        const double v = typed + low.shift;
+        if (low.included ? v < low.value : !(v > low.value)) {
+            std::cout << low.refusal;
+            return false;
+        }
+    }
+    if (high.bounded) {
+        const double v = typed + high.shift;
+        if (high.included ? v > high.value : !(v < high.value)) {
+            std::cout << high.refusal;
+            return false;
+        }
+    }
+    return true;
+}
+
+double Ask_Within(const char* prompt, const Number_End& low, const Number_End& high) {
+    double x = 0.0;
+    while (!Ask_Within_Once(prompt, low, high, &x)) {
+    }
+    return x;
+}
+
+double Ask_Fraction(const char* prompt) {
+    static const std::string refusal = "\n\tERROR: a fraction must lie between 0 and 1\n";
+    return Ask_Within(prompt, At_Least(0.0, refusal), At_Most(1.0, refusal));
+}
+
+int Ask_Integer_Within(const char* prompt, int low, const std::string& below, int high,
+                       const std::string& above) {
+    for (;;) {
+        const int n = Ask_Integer(prompt);
+        if (n < low)
+            std::cout << below;
+        else if (n > high)
+            std::cout << above;
+        else
+            return n;
+    }
+}
+
+std::string Bound_Text(double value) {
+    // As "%g" writes it in the C locale, whatever the locale of the process.
+    char text[32];
+    const std::to_chars_result r =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, r.ptr);
 }

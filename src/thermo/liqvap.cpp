@@ -15,14 +15,13 @@ const std::string stars(75, '*');
 // The restart's mass balance divides by the vapour fraction, so 0 is asked
 // again, and so is a number outside 0..1.
 double Ask_Vapour_Fraction() {
+    const std::string refusal = "\nERROR: the vapour fraction must lie between 0 and 1";
     for (;;) {
-        const double f = Ask_Number(
-            "\n\tNew mass fraction of vapour (number between 0 and 1) = ");
-        if (f > 0 && f <= 1) return f;
-        if (f == 0)
-            std::cout << "\nERROR: the vapour fraction must not be 0";
-        else
-            std::cout << "\nERROR: the vapour fraction must lie between 0 and 1";
+        const double f =
+            Ask_Within("\n\tNew mass fraction of vapour (number between 0 and 1) = ",
+                       At_Least(0.0, refusal), At_Most(1.0, refusal));
+        if (f != 0) return f;
+        std::cout << "\nERROR: the vapour fraction must not be 0";
     }
 }
 

@@ -47,20 +47,10 @@ void Print_One_Phase(const char* title, int slot, double Vcm,
                       << Figure{salts[j]->Fugacity[slot], " MPa"} << ")";
 }
 
-// One restart value, asked again with error while not acceptable.
-template <class Acceptable>
-double Ask_Until(const char* prompt, const char* error, Acceptable ok) {
-    double x = Ask_Number(prompt);
-    while (!ok(x)) {
-        std::cout << error;
-        x = Ask_Number(prompt);
-    }
-    return x;
-}
-
-double Ask_Fraction(const char* prompt) {
-    return Ask_Until(prompt, "\nERROR: a fraction must lie between 0 and 1\n",
-                     [](double x) { return x >= 0.0 && x <= 1.0; });
+// A restart's fraction of one component, refused with the restart's own line.
+double Ask_Phase_Fraction(const char* prompt) {
+    static const std::string refusal = "\nERROR: a fraction must lie between 0 and 1\n";
+    return Ask_Within(prompt, At_Least(0.0, refusal), At_Most(1.0, refusal));
 }
 
 }  // namespace
@@ -248,22 +238,23 @@ bool Ask_Change() {
 }
 
 double Ask_Restart_Pressure() {
-    return Ask_Until("\n\tNew Pressure Approach (in MPa) = ",
-                     "\nERROR: the pressure must lie between 0 and 10000 MPa",
-                     [](double P) { return P > 0.0 && P <= Highest_Pressure; });
+    const std::string refusal = "\nERROR: the pressure must lie between 0 and " +
+                                Bound_Text(Highest_Pressure) + " MPa";
+    return Ask_Within("\n\tNew Pressure Approach (in MPa) = ", Above(0.0, refusal),
+                      At_Most(Highest_Pressure, refusal));
 }
 
 double Ask_Restart_Temperature() {
-    return Ask_Until("\n\tNew Temperature Approach (in \xB0" "C) = ",
-                     "\nERROR: the temperature must lie between 0 and 10000 Kelvin",
-                     [](double t) { return t + 273.15 > 0.0 && t + 273.15 <= Highest_Temperature; }) +
+    const std::string refusal = "\nERROR: the temperature must lie between 0 and " +
+                                Bound_Text(Highest_Temperature) + " Kelvin";
+    return Ask_Within("\n\tNew Temperature Approach (in \xB0" "C) = ",
+                      Above(0.0, refusal, 273.15), At_Most(Highest_Temperature, refusal, 273.15)) +
            273.15;
 }
 
 double Ask_Restart_Precision() {
-    return Ask_Until("\n\tNew Precision (default is 1e-12) = ",
-                     "\nERROR: the precision must be larger than 0",
-                     [](double p) { return p > 0.0; });
+    return Ask_Within("\n\tNew Precision (default is 1e-12) = ",
+                      Above(0.0, "\nERROR: the precision must be larger than 0"), No_End());
 }
 
 void Read_Composition(const double* zgas, const double* zsalt, double* gas,
@@ -272,12 +263,12 @@ void Read_Composition(const double* zgas, const double* zsalt, double* gas,
         double sum = 0.0;
         for (int i = 0; i < 10; ++i)
             if (zgas[i] > 0) {
-                gas[i] = Ask_Fraction(gas_prompt[i]);
+                gas[i] = Ask_Phase_Fraction(gas_prompt[i]);
                 sum += gas[i];
             }
         for (int j = 0; j < 5; ++j)
             if (zsalt[j] > 0) {
-                salt[j] = Ask_Fraction(salt_prompt[j]);
+                salt[j] = Ask_Phase_Fraction(salt_prompt[j]);
                 sum += salt[j];
             }
         if (!(sum > 1.000001) && !(sum < 0.999999)) return;

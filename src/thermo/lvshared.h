@@ -106,8 +106,8 @@ void Read_Composition(const double* zgas, const double* zsalt, double* gas,
                       double* salt);
 
 // The new start values of a restart, asked until they can be: a pressure
-// above 0 MPa, a temperature (typed in C, returned in K) above 0 and up to
-// 10000 K, a precision above 0.
+// above 0 and up to Highest_Pressure (MPa), a temperature (typed in C,
+// returned in K) above 0 and up to Highest_Temperature, a precision above 0.
 double Ask_Restart_Pressure();
 double Ask_Restart_Temperature();
 double Ask_Restart_Precision();

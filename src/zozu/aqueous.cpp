@@ -112,11 +112,9 @@ void Ice_Melting_Entry() {
     // Ice melts in a salt solution below 0 C, never above; nothing lies at
     // or below 0 K.
     const char* const prompt = "\nFinal melting temperature of ice (in \xB0" "Celsius) = ";
-    TmIce = Ask_Number(prompt) + 273.15;
-    while (TmIce > 273.15 || !(TmIce > 0.0)) {
-        std::cout << "\n\tERROR: Tm(ice) must lie between -273.15 and 0 \xB0" "C\n";
-        TmIce = Ask_Number(prompt) + 273.15;
-    }
+    const std::string refusal = "\n\tERROR: Tm(ice) must lie between -273.15 and 0 \xB0" "C\n";
+    TmIce = Ask_Within(prompt, Above(0.0, refusal, 273.15), At_Most(273.15, refusal, 273.15)) +
+            273.15;
     std::cout << "\nRelative mass ratio of salts in solution (number between 0 "
                  "and 100) as obtained from"
                  "\ne.g. hydrohalite melting:\n";
@@ -131,11 +129,9 @@ void Ice_Melting_Entry() {
         for (int i = 0; i < 5; i++) {
             if (!Present_Salt(i)) continue;
             const std::string prompt = std::string("\t") + salt_name[i] + " = ";
-            double r = Ask_Number(prompt.c_str());
-            while (r < 0.0 || r > 100.0) {
-                std::cout << "\n\tERROR: the ratio must lie between 0 and 100\n";
-                r = Ask_Number(prompt.c_str());
-            }
+            const std::string refusal = "\n\tERROR: the ratio must lie between 0 and 100\n";
+            const double r =
+                Ask_Within(prompt.c_str(), At_Least(0.0, refusal), At_Most(100.0, refusal));
             Weight_ratio[i] = r / 100.0;
         }
     }
@@ -152,11 +148,9 @@ void Molality_Entry() {
     for (int i = 0; i < 5; i++) {
         if (!Present_Salt(i)) continue;
         const std::string prompt = std::string("\tmol(") + salt_name[i] + ")/kg H2O = ";
-        double m = Ask_Number(prompt.c_str());
-        while (m < 0.0) {
-            std::cout << "\n\tERROR: a molality must not be negative\n";
-            m = Ask_Number(prompt.c_str());
-        }
+        const double m = Ask_Within(
+            prompt.c_str(), At_Least(0.0, "\n\tERROR: a molality must not be negative\n"),
+            No_End());
         const double M = salts[i]->Mole_Weight;
         salts[i]->Molality = m;
         salts[i]->Weight = 100.0 * m * M / (m * M + 1000.0);
@@ -170,16 +164,11 @@ void Mass_Entry() {
     for (int i = 0; i < 5; i++) {
         if (!Present_Salt(i)) continue;
         const std::string prompt = std::string("\tMass% ") + salt_name[i] + " = ";
-        double W = Ask_Number(prompt.c_str());
         // A solution of 100 mass% or more holds no water: its molality
         // would divide by zero or come out negative.
-        while (W >= 100.0 || W < 0.0) {
-            if (W < 0.0)
-                std::cout << "\n\tERROR: mass% must not be negative\n";
-            else
-                std::cout << "\n\tERROR: mass% must be below 100\n";
-            W = Ask_Number(prompt.c_str());
-        }
+        const double W =
+            Ask_Within(prompt.c_str(), At_Least(0.0, "\n\tERROR: mass% must not be negative\n"),
+                       Below(100.0, "\n\tERROR: mass% must be below 100\n"));
         salts[i]->Weight = W;
         salts[i]->Molality = 1000.0 * W / ((100.0 - W) * salts[i]->Mole_Weight);
     }
@@ -193,11 +182,9 @@ void Fraction_Entry() {
         for (int i = 0; i < 5; i++) {
             if (!Present_Salt(i)) continue;
             const std::string prompt = std::string("\tx(") + salt_name[i] + ") = ";
-            xsalt[i] = Ask_Number(prompt.c_str());
-            while (xsalt[i] < 0.0) {
-                std::cout << "\n\tERROR: a fraction must not be negative\n";
-                xsalt[i] = Ask_Number(prompt.c_str());
-            }
+            xsalt[i] = Ask_Within(prompt.c_str(),
+                                  At_Least(0.0, "\n\tERROR: a fraction must not be negative\n"),
+                                  No_End());
         }
         xgas[0] = 1.0 - xsalt[0] - xsalt[1] - xsalt[2] - xsalt[3] - xsalt[4];
         // Fractions that leave no water make every molality infinite.

@@ -60,19 +60,22 @@ void Homogenisation_Entry() {
                   << "\n WARNING!:\tlimited temperature range of saturation curve of pure gases"
                      "\n\t\t\tpure H2O : from 0.01 to 373.946 \xB0" "C"
                   << "\n" << stars << "\n";
+    // Pure water is bounded by its saturation curve, far below the highest
+    // temperature, and is refused with the curve's line.
+    const Number_End high =
+        system == 0 ? No_End()
+                    : At_Most(Highest_Temperature,
+                              "\tERROR: the temperature must not exceed " +
+                                  Bound_Text(Highest_Temperature) + " Kelvin\n",
+                              273.15);
     for (;;) {
-        const double t = Ask_Number("\n\tHomogenisation temperature (\xB0" "C) = ");
+        const double t = Ask_Within("\n\tHomogenisation temperature (\xB0" "C) = ",
+                                    Above(0.0, "\tERROR: temperature must exceed 0 \xB0" "C\n"),
+                                    high);
         Ttotal = t + 273.15;
-        if (!(t > 0.0)) {
-            std::cout << "\tERROR: temperature must exceed 0 \xB0" "C\n";
-        } else if (system == 0 && (t < 0.01 || t > 373.946)) {
-            std::cout << "\tERROR: Th lies outside the saturation curve of pure H2O : "
-                         "from 0.01 to 373.946 \xB0" "C\n";
-        } else if (Ttotal > Highest_Temperature) {
-            std::cout << "\tERROR: the temperature must not exceed 10000 Kelvin\n";
-        } else {
-            break;
-        }
+        if (system != 0 || (t >= 0.01 && t <= 373.946)) break;
+        std::cout << "\tERROR: Th lies outside the saturation curve of pure H2O : "
+                     "from 0.01 to 373.946 \xB0" "C\n";
     }
     if (system == 0) {
         // The printed ends stand for the triple and the critical point.
@@ -183,11 +186,8 @@ void Percentage_Entry() {
     frac = 0.0;
     const char* const prompt =
         "\n\n\tPercentage of aqueous liquid phase at 20\xB0" "C (0-100 vol%) = ";
-    frac = Ask_Number(prompt);
-    while (frac <= 0.0 || frac >= 100.0) {
-        std::cout << "\n\tERROR: percentage should have a value between 0 and 100%\n";
-        frac = Ask_Number(prompt);
-    }
+    const std::string refusal = "\n\tERROR: percentage should have a value between 0 and 100%\n";
+    frac = Ask_Within(prompt, Above(0.0, refusal), Below(100.0, refusal));
     frac = frac / 100.0;
     Fraction[aq_liquid] = frac;
     Fraction[1] = 1.0 - frac;

@@ -90,16 +90,6 @@ void Manual_Definition() {
     } while (!Acceptable_Definition());
 }
 
-// One amount fraction of the non-aqueous phase, between 0 and 1.
-double Ask_Fraction(const char* prompt) {
-    double x = Ask_Number(prompt);
-    while (x < 0.0 || x > 1.0) {
-        std::cout << "\n\tERROR: a fraction must lie between 0 and 1\n";
-        x = Ask_Number(prompt);
-    }
-    return x;
-}
-
 }  // namespace
 
 void Stage_Start() {

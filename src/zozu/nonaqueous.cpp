@@ -177,58 +177,56 @@ double Temperature_At_Pressure(int pure) {
 void Ask_Value(int pure) {
     switch (methode1) {
         case 1:
-            for (;;) {
-                Dh = Ask_Number("\n\tDensity (cc/g) = ");
-                if (!(Dh > 0.0))
-                    std::cout << "\n\tERROR: the density must be larger than 0\n";
-                else if (Dh > Highest_Density)
-                    std::cout << "\n\tERROR: the density must be at most 3 g/cc\n";
-                else
-                    break;
-            }
+            Dh = Ask_Within("\n\tDensity (cc/g) = ",
+                            Above(0.0, "\n\tERROR: the density must be larger than 0\n"),
+                            At_Most(Highest_Density, "\n\tERROR: the density must be at most " +
+                                                         Bound_Text(Highest_Density) + " g/cc\n"));
             Vh = Converted_MolarVolume(Dh, ygas, empty);
             break;
         case 2:
             for (;;) {
-                Vh = Ask_Number("\n\tMolar Volume (cc/mol) = ");
-                if (!(Vh > 0.0))
-                    std::cout << "\n\tERROR: the molar volume must be larger than 0\n";
-                else if (Converted_Density(Vh, ygas, empty) > Highest_Density)
-                    std::cout << "\n\tERROR: this molar volume gives a density above 3 g/cc\n";
-                else
-                    break;
+                Vh = Ask_Within("\n\tMolar Volume (cc/mol) = ",
+                                Above(0.0, "\n\tERROR: the molar volume must be larger than 0\n"),
+                                No_End());
+                if (!(Converted_Density(Vh, ygas, empty) > Highest_Density)) break;
+                std::cout << "\n\tERROR: this molar volume gives a density above " +
+                                 Bound_Text(Highest_Density) + " g/cc\n";
             }
             Dh = Converted_Density(Vh, ygas, empty);
             break;
-        case 3:
+        case 3: {
+            // The warning stands before every prompt of a refused value.
+            const Number_End low = Above(0.0, "\n\tERROR: Th must be larger than 0 Kelvin\n", 273.15);
+            const Number_End high = At_Most(
+                Highest_Temperature,
+                "\n\tERROR: Th must not exceed " + Bound_Text(Highest_Temperature) + " Kelvin\n",
+                273.15);
             Th = 0.0;
             for (;;) {
                 if (pure)
                     Warning_Block("temperature", pure_gas[pure].temperature_range);
-                const double t = Ask_Number("\n\tHomogenisation Temperature (\xB0"
-                                            "Celsius) = ");
+                double t = 0.0;
+                const bool within = Ask_Within_Once(
+                    "\n\tHomogenisation Temperature (\xB0" "Celsius) = ", low, high, &t);
                 Th = t + 273.15;
-                if (!(Th > 0.0))
-                    std::cout << "\n\tERROR: Th must be larger than 0 Kelvin\n";
-                else if (Th > Highest_Temperature)
-                    std::cout << "\n\tERROR: Th must not exceed 10000 Kelvin\n";
-                else if (Temperature_On_Curve(pure, t))
-                    break;
+                if (within && Temperature_On_Curve(pure, t)) break;
             }
             break;
-        case 4:
+        }
+        case 4: {
+            const Number_End low = Above(0.0, "\n\tERROR: Ph must be larger than 0 MPa\n");
+            const Number_End high = At_Most(
+                Highest_Pressure,
+                "\n\tERROR: Ph must not exceed " + Bound_Text(Highest_Pressure) + " MPa\n");
             Ph = 0.0;
             for (;;) {
                 if (pure) Warning_Block("pressure", pure_gas[pure].pressure_range);
-                Ph = Ask_Number("\n\tHomogenisation Pressure (MPa) = ");
-                if (!(Ph > 0.0))
-                    std::cout << "\n\tERROR: Ph must be larger than 0 MPa\n";
-                else if (Ph > Highest_Pressure)
-                    std::cout << "\n\tERROR: Ph must not exceed 10000 MPa\n";
-                else if (Pressure_On_Curve(pure))
-                    break;
+                const bool within =
+                    Ask_Within_Once("\n\tHomogenisation Pressure (MPa) = ", low, high, &Ph);
+                if (within && Pressure_On_Curve(pure)) break;
             }
             break;
+        }
     }
 }
 
@@ -248,12 +246,11 @@ int Mixture_Model() {
 
 double Ask_First_Temperature() {
     const char* const prompt = "\n\n\tFirst temperature approximation (in \xB0" "C) = ";
-    double T = Ask_Number(prompt) + 273.15;
-    while (!(T > 0.0) || T > Highest_Temperature) {
-        std::cout << "\n\tERROR: the temperature must lie between 0 and 10000 Kelvin\n";
-        T = Ask_Number(prompt) + 273.15;
-    }
-    return T;
+    const std::string refusal = "\n\tERROR: the temperature must lie between 0 and " +
+                                Bound_Text(Highest_Temperature) + " Kelvin\n";
+    return Ask_Within(prompt, Above(0.0, refusal, 273.15),
+                      At_Most(Highest_Temperature, refusal, 273.15)) +
+           273.15;
 }
 
 bool Finite_Positive(double x) { return std::isfinite(x) && x > 0.0; }

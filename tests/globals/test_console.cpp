@@ -123,6 +123,84 @@ TEST_F(Console, AskAgainUntilValid) {
     EXPECT_EQ(Printed(), "\tchoose number: \n\tERROR: \"one\" is not an integer\n\tchoose number: ");
 }
 
+// Each end refuses with its own line and asks again; an end is taken or not
+// as the dialogues had it, and a shifted end bounds a temperature typed in
+// degrees Celsius in kelvin while the typed number comes back.
+TEST_F(Console, AskWithinRefusesBeyondEitherEnd) {
+    const std::string below = "\n\tERROR: mass% must not be negative\n";
+    const std::string above = "\n\tERROR: mass% must be below 100\n";
+    const std::string kelvin = "\n\tERROR: the temperature should be above -273.15 \xB0"
+                               "C and at most 9726.85 \xB0" "C\n";
+    struct Case {
+        const char* typed;
+        Number_End low, high;
+        double value;
+        std::string refusals;  // printed between the prompts
+    };
+    const Case cases[] = {
+        {"0 5", At_Least(0.0, below), Below(100.0, above), 0.0, ""},
+        {"-1e-300 100 99.999 7", At_Least(0.0, below), Below(100.0, above), 99.999,
+         below + "\tW = " + above},
+        {"0 0.5", Above(0.0, below), At_Most(1.0, above), 0.5, below},
+        {"1 1.0000001 2", Above(0.0, below), At_Most(1.0, above), 1.0, ""},
+        {"1.0000001 1", Above(0.0, below), At_Most(1.0, above), 1.0, above},
+        {"-5 12 3", No_End(), At_Most(3.0, above), -5.0, ""},
+        {"-5 12 3", At_Least(12.0, below), No_End(), 12.0, below},
+        {"-273.15 9726.86 9726.85", Above(0.0, kelvin, 273.15),
+         At_Most(Highest_Temperature, kelvin, 273.15), 9726.85, kelvin + "\tW = " + kelvin},
+        {"x -20 1 -5", Above(-10.0, below), Below(0.0, above), -5.0, ""},
+    };
+    for (const Case& c : cases) {
+        out_.str("");
+        Script(c.typed);
+        const double x = Ask_Within("\tW = ", c.low, c.high);
+        EXPECT_EQ(x, c.value) << c.typed;
+        if (std::string(c.typed) == "x -20 1 -5") {
+            // A token that is no number is the number reader's refusal; the
+            // low end is tested before the high one.
+            EXPECT_EQ(Printed(), "\tW = \n\tERROR: \"x\" is not a number\n\tW = " + below +
+                                     "\tW = " + above + "\tW = ") << c.typed;
+            continue;
+        }
+        EXPECT_EQ(Printed(), "\tW = " + (c.refusals.empty() ? "" : c.refusals + "\tW = "))
+            << c.typed;
+    }
+}
+
+TEST_F(Console, AskWithinOnceGivesTheRefusedNumber) {
+    const Number_End low = Above(0.0, "low\n");
+    const Number_End high = At_Most(
+        Highest_Pressure, "\tERROR: Ph must not exceed " + Bound_Text(Highest_Pressure) + " MPa\n");
+    Script("1e4 10000.000000000002 -0");
+    double x = 0.0;
+    EXPECT_TRUE(Ask_Within_Once("\tPh = ", low, high, &x));  // the end is taken
+    EXPECT_EQ(x, 1e4);
+    EXPECT_FALSE(Ask_Within_Once("\tPh = ", low, high, &x));
+    EXPECT_EQ(x, 10000.000000000002);
+    EXPECT_FALSE(Ask_Within_Once("\tPh = ", low, high, &x));
+    EXPECT_EQ(Printed(), "\tPh = \tPh = \tERROR: Ph must not exceed 10000 MPa\n\tPh = low\n");
+}
+
+TEST_F(Console, FractionsAndIntegersWithinBounds) {
+    Script("-0.1 1.5 1");
+    EXPECT_EQ(Ask_Fraction("\tx(CO2) = "), 1.0);
+    const std::string refusal = "\n\tERROR: a fraction must lie between 0 and 1\n";
+    EXPECT_EQ(Printed(), "\tx(CO2) = " + refusal + "\tx(CO2) = " + refusal + "\tx(CO2) = ");
+    out_.str("");
+    Script("0 100001 100000");
+    EXPECT_EQ(Ask_Integer_Within("\tsteps : ", 1, "\tat least 1\n", 100000, "\tat most 100000\n"),
+              100000);
+    EXPECT_EQ(Printed(), "\tsteps : \tat least 1\n\tsteps : \tat most 100000\n\tsteps : ");
+}
+
+// The bounds as the refusal lines print them.
+TEST(ConsoleBounds, Texts) {
+    EXPECT_EQ(Bound_Text(Highest_Temperature), "10000");
+    EXPECT_EQ(Bound_Text(Highest_Pressure), "10000");
+    EXPECT_EQ(Bound_Text(Highest_Temperature - 273.15), "9726.85");
+    EXPECT_EQ(Bound_Text(0.5), "0.5");
+}
+
 TEST_F(Console, AnswerTakesOneCharacterAndLeavesTheRest) {
     Script("  yes\n n");
     EXPECT_EQ(Read_Answer(), 'y');
@@ -170,6 +248,16 @@ TEST_F(ConsoleDeathTest, EndOfInputEndsTheProgram) {
     // Bad tokens up to the end: no endless re-asking.
     Script("a b c");
     EXPECT_EXIT(Ask_Number("\tP : "), ::testing::ExitedWithCode(1), "input ended");
+}
+
+// Refused numbers up to the end of the input end the program, as bad tokens do.
+TEST_F(ConsoleDeathTest, EndOfInputEndsAskWithin) {
+    Script("-1 2 -3");
+    EXPECT_EXIT(Ask_Within("\tx = ", At_Least(0.0, "low\n"), At_Most(1.0, "high\n")),
+                ::testing::ExitedWithCode(1), "input ended");
+    Script("0 7");
+    EXPECT_EXIT(Ask_Integer_Within("\tn = ", 1, "low\n", 5, "high\n"),
+                ::testing::ExitedWithCode(1), "input ended");
 }
 
 TEST_F(ConsoleDeathTest, EndOfInputClosesTheResultFile) {
