@@ -180,9 +180,7 @@ void Say_If_Approximation() {
     bool approximation = false;
     Homogenisation_Pressure(&approximation);
     if (approximation)
-        std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
-                     "temperature "
-                  << Brine_Psat_Reason(Th);
+        std::cout << "\n\t" << Brine_Psat_Approximation(Th);
 }
 
 // Zhang & Frantz (1987): molar volume at homogenisation, and the density

@@ -35,12 +35,14 @@ double Host_Ratio() {
     return Volume_Berman(min, TK, PMPa) / Volume_Berman(min, T0, P0);
 }
 
-// Returns false when the point has no pressure: the model gave none that is
-// positive and finite, or the host correction gave a volume that is not
-// finite. Such a point is written at 298.15 K and 0.1 MPa with the volume
-// its failing pass started from. *settled tells whether the passes met the
-// tolerance: a point whose passes ran out has a pressure of one volume and a
-// volume of another, and is no point of the isochore. A host ratio outside a
+// Why a row has no point of the isochore: the model gave no pressure that
+// is positive and finite (or the corrected volume is not finite), the host
+// correction no positive volume, or its passes did not settle.
+enum Omission { By_Model = 1, By_Host = 2, By_Passes = 4 };
+
+// Computes row i; returns 0 for a point of the isochore (TK, PMPa, Vf),
+// else why there is none. Passes that do not meet the tolerance give a
+// pressure of one volume and a volume of another. A host ratio outside a
 // tenth to ten times the reference volume is no solid's: its equation is far
 // outside its range (quartz at TPa pressures), the passes leap between
 // volumes and cannot settle, so they end there.
@@ -52,14 +54,14 @@ double Host_Ratio() {
 // positive finite volume or would go more than a hundred plain steps): the
 // plain steps converge only linearly, slowly where the pressure is steep in
 // the volume and the host compressible.
-bool One_Point(int i, bool* settled) {
+int One_Point(int i) {
     // The pressure of the last point, where it had one.
     static double start = 0.0;
-    *settled = false;
     if (i == 0) start = 0.0;
     TK = ((Tup - Tlow) * i) / steps + Tlow;
     Vf = Vcm;
     double Va = 0.0, ra = 0.0;  // the previous pass's volume and misfit
+    bool settled = false;
     for (int j = 0; j < Max_Passes; ++j) {
         const double Vf0 = Vf;
         first = Pressure_Redlich(ygas, TK, Vf);
@@ -76,21 +78,22 @@ bool One_Point(int i, bool* settled) {
         const double ratio = pressure ? Host_Ratio() : 1.0;
         const double V = ratio * Vcm;
         if (!pressure || !std::isfinite(V)) {
-            // Zero, negative, infinite or not a number; Vf stays Vf0.
+            // Zero, negative, infinite or not a number. A code without a
+            // pressure function keeps PMPa, so the next point starts from
+            // the 0.1 MPa of this one.
             PMPa = 0.1;
             TK = 298.15;
             start = 0.0;
-            return false;
+            return By_Model;
         }
         Vf = V;
-        if (!(ratio >= 0.1 && ratio <= 10.0)) break;  // not settled
         if (Vf0 == 0.0) {
-            *settled = true;
+            settled = true;
             break;
         }
-        const double rel = (Vf - Vf0) / Vf0;
-        if (std::fabs(rel) < Tolerance) {
-            *settled = true;
+        if (!(ratio >= 0.1 && ratio <= 10.0)) break;
+        if (std::fabs((Vf - Vf0) / Vf0) < Tolerance) {
+            settled = true;
             break;
         }
         const double r = V - Vf0;
@@ -107,13 +110,11 @@ bool One_Point(int i, bool* settled) {
         ra = r;
     }
     start = PMPa;
-    return true;
+    // The models of a fixed homogenisation carry no volume (0); a host
+    // volume that is not positive is no cavity at all.
+    if (Vcm > 0.0 && !(Vf > 0.0)) return By_Host;
+    return settled ? 0 : By_Passes;
 }
-
-// Why the rows left out of the table have no point: the model gave no
-// pressure, the host correction no positive finite volume, or its passes did
-// not settle.
-enum Omission { By_Model = 1, By_Host = 2, By_Passes = 4 };
 
 // Rows without a pressure are no data points: they are left out of the table
 // and the file, and one line after the table names their temperatures and
@@ -166,15 +167,9 @@ void Stage_Isochore() {
     // temperature formula would divide by zero, so no point is computed.
     if (steps >= 1) {
         for (int i = 0; i <= steps; ++i) {
-            // The models of a fixed homogenisation carry no volume (0); a
-            // host volume that is not positive is no cavity at all.
-            bool settled = false;
-            const bool pressure = One_Point(i, &settled);
-            if (!pressure || !std::isfinite(Vf) || (Vcm > 0.0 && !(Vf > 0.0)) || !settled) {
+            if (const int why = One_Point(i)) {
                 left_out.push_back(((Tup - Tlow) * i) / steps + Tlow);
-                omitted_why |= !pressure ? By_Model : !settled && std::isfinite(Vf) && Vf > 0.0
-                                                           ? By_Passes
-                                                           : By_Host;
+                omitted_why |= why;
                 continue;
             }
             if (stream != nullptr)

@@ -264,7 +264,7 @@ double Volume_Duan92(double first, double* xgas, double TK, double PMPa) {
             return std::nan("");
         return P - PMPa;
     };
-    const Secant_Result r = Secant_Search(residual, 0.9 * first, 2 * first, 1e-12, 3000, true);
+    const Secant_Result r = Secant_Root(residual, 0.9 * first, 2 * first, 1e-12, 3000, true);
     if (r.end != Secant_Outcome::Root) return 0.0;
     const double V = r.x;
     // Only a root of the model where it is defined is a volume: the search

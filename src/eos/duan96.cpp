@@ -172,7 +172,7 @@ double Volume_Duan96(double first, double* xgas, double TK, double PMPa) {
     double mix[4] = {m.em, m.sm, m.volume_scale, m.pressure_scale};
     // The secant's early ends stop a search that could only run on to its
     // step limit without a root: the same result, found sooner.
-    const Secant_Result r = Secant_Search(
+    const Secant_Result r = Secant_Root(
         [&](double V) { return FV(V, xgas, mix, TK, PMPa); }, 0.9 * first, 1.1 * first,
         1e-16, 3000, true);
     return r.end == Secant_Outcome::Root ? r.x : 0.0;

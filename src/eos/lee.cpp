@@ -151,7 +151,7 @@ struct Lee_Search {
 
     template <class F>
     static Found Volume_Secant(F&& f, double x1, double x2) {
-        const Secant_Result r = Secant_Search(f, x1, x2, Volume_Step_Bound, 3000, true);
+        const Secant_Result r = Secant_Root(f, x1, x2, Volume_Step_Bound, 3000, true);
         if (r.end == Secant_Outcome::Root) return {r.x, End::Root};
         if (r.end == Secant_Outcome::Cycle && r.highest - r.lowest <= 1e-13 * r.highest &&
             r.best_f <= 1e-11)

@@ -173,7 +173,7 @@ double RealChoice3(int what, double re0, double re1, double re2, double im0,
 double RootSectant(Residual func, double x1, double x2, double* array1,
                    double* array2, double c1, double c2, double accuracy,
                    int maxit) {
-    const Secant_Result r = Secant_Search(
+    const Secant_Result r = Secant_Root(
         [&](double x) { return func(x, array1, array2, c1, c2); }, x1, x2, accuracy, maxit,
         false);
     return r.end == Secant_Outcome::Root ? r.x : 0.0;

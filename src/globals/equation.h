@@ -51,7 +51,7 @@ struct Secant_Result {
 // power-of-two method). Without early_ends this is RootSectant's iteration
 // step for step, which ends only as Root, No_Root or Step_Limit.
 template <class F>
-Secant_Result Secant_Search(F&& f, double x1, double x2, double accuracy, int maxit,
+Secant_Result Secant_Root(F&& f, double x1, double x2, double accuracy, int maxit,
                             bool early_ends) {
     Secant_Result r = {Secant_Outcome::Not_Number, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     const double f1 = f(x1);
@@ -146,7 +146,7 @@ Secant_Result Secant_Search(F&& f, double x1, double x2, double accuracy, int ma
     return end(Secant_Outcome::Step_Limit);
 }
 
-// Secant search from x1, x2 (Secant_Search without early ends); returns the
+// Secant search from x1, x2 (Secant_Root without early ends); returns the
 // root or 0.0 on failure.
 double RootSectant(Residual func, double x1, double x2, double* array1,
                    double* array2, double c1, double c2, double accuracy,

@@ -46,3 +46,8 @@ const char* Brine_Psat_Reason(double TK) {
         return "(the ion-interaction model gives no water activity for this brine there)";
     return "(the brine's liquid-vapour pressure is computed from 0.01 to 373.946 \xB0" "C)";
 }
+
+std::string Brine_Psat_Approximation(double TK) {
+    return std::string("Pressure at homogenisation: the model's approximation at this temperature ") +
+           Brine_Psat_Reason(TK);
+}

@@ -24,6 +24,8 @@
 // Osmotic_Coefficient (the ion molalities and the term tables).
 #pragma once
 
+#include <string>
+
 // msalt: molalities of NaCl, KCl, CaCl2 and MgCl2 (the first four entries).
 double Brine_Psat(double TK, const double* msalt);
 
@@ -32,3 +34,7 @@ double Brine_Psat(double TK, const double* msalt);
 // it, else the composition (the model gives no osmotic coefficient there).
 // Degree sign as the byte 0xB0.
 const char* Brine_Psat_Reason(double TK);
+
+// The line (without its leading line end) that calls the pressure at
+// homogenisation at TK the model's approximation, with that reason.
+std::string Brine_Psat_Approximation(double TK);

@@ -145,9 +145,7 @@ void Salt_Solution_Homogenisation() {
     if (Ptotal_approximation) Ptotal = Pressure_Zhang(molal, Ttotal, Ttotal);
     Molar_Volume[0] = Volume_Zhang(molal, Ttotal);
     if (Ptotal_approximation && Molar_Volume[0] > 0.0)
-        std::cout << "\n\tPressure at homogenisation: the model's approximation at this "
-                     "temperature "
-                  << Brine_Psat_Reason(Ttotal);
+        std::cout << "\n\t" << Brine_Psat_Approximation(Ttotal);
     if (Molar_Volume[0] > 0.0) {
         double M = xgas[0] * H2O.Mole_Weight;
         for (int s = 0; s < 5; s++) M += xsalt[s] * salts[s]->Mole_Weight;

@@ -138,8 +138,7 @@ void Write_Report(std::FILE* f) {
         Put(f, "\n\nTh (K)\t%f (%f \xB0" "C)", {Ttotal, Ttotal - 273.15});
         Put(f, "\nPh (MPa)\t%f (%f bar)", {Ptotal, 10.0 * Ptotal});
         if (Ptotal_approximation)
-            std::fprintf(f, "\nPressure at homogenisation: the model's approximation at this "
-                            "temperature %s", Brine_Psat_Reason(Ttotal));
+            std::fprintf(f, "\n%s", Brine_Psat_Approximation(Ttotal).c_str());
         std::fputs("\n\nEquation of state: ", f);
         Print_EoS(EoSbulk);
     }

@@ -250,8 +250,8 @@ TEST(SecantSearch, EndsAsReported) {
          Secant_Outcome::Step_Limit, Secant_Outcome::Step_Limit, 0},
     };
     for (const Case& c : cases) {
-        const Secant_Result early = Secant_Search(c.f, c.x1, c.x2, c.accuracy, c.maxit, true);
-        const Secant_Result full = Secant_Search(c.f, c.x1, c.x2, c.accuracy, c.maxit, false);
+        const Secant_Result early = Secant_Root(c.f, c.x1, c.x2, c.accuracy, c.maxit, true);
+        const Secant_Result full = Secant_Root(c.f, c.x1, c.x2, c.accuracy, c.maxit, false);
         EXPECT_EQ(static_cast<int>(early.end), static_cast<int>(c.early)) << c.what;
         EXPECT_EQ(static_cast<int>(full.end), static_cast<int>(c.full)) << c.what;
         if (c.root != 0) {
@@ -263,7 +263,7 @@ TEST(SecantSearch, EndsAsReported) {
 
 TEST(SecantSearch, CycleReportsItsSpanAndBestIterate) {
     const double root = std::log(3.000411);
-    const Secant_Result r = Secant_Search([](double x) { return std::exp(x) - 3.000411; }, 1,
+    const Secant_Result r = Secant_Root([](double x) { return std::exp(x) - 3.000411; }, 1,
                                           1.2, 1e-17, 3000, true);
     ASSERT_EQ(static_cast<int>(r.end), static_cast<int>(Secant_Outcome::Cycle));
     EXPECT_LE(r.lowest, r.best);
